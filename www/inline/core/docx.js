@@ -1,0 +1,252 @@
+// DOCX writer of the document core (TALA): the block list as WordprocessingML, packed in a stored
+// ZIP with its own CRC-32. Pure: returns bytes, never touches the page.
+var TALA = (function (T) {
+  'use strict';
+
+  var W_NS = 'http://schemas.openxmlformats.org/wordprocessingml/2006/main';
+  var A4 = { w: 11906, h: 16838, kenar: 1134 };
+  var A4Y = { w: 16838, h: 11906, kenar: 567 };
+  var KOLON_ARA = 567;
+
+  function str(s) { return s == null ? '' : String(s); }
+  function dizi(a) { return Array.isArray(a) ? a : []; }
+  function xesc(s) {
+    return T.temiz(s).replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;');
+  }
+
+  var rprOnbellek = {};
+  function rPr(o) {
+    var k = (o.b ? 'b' : '') + (o.i ? 'i' : '') + (o.sz || 24);
+    return rprOnbellek[k] || (rprOnbellek[k] = '<w:rPr><w:rFonts w:ascii="Times New Roman" w:hAnsi="Times New Roman" w:cs="Times New Roman"/>' +
+      (o.b ? '<w:b/>' : '') + (o.i ? '<w:i/>' : '') + '<w:sz w:val="' + (o.sz || 24) + '"/></w:rPr>');
+  }
+
+  // One run per line, each line after the first starting with a break; tabs become tab elements.
+  function runs(text, o) {
+    var rp = rPr(o), out = '';
+    xesc(text).split('\n').forEach(function (line, i) {
+      out += '<w:r>' + rp + (i ? '<w:br/>' : '') + '<w:t xml:space="preserve">' +
+        line.split('\t').join('</w:t><w:tab/><w:t xml:space="preserve">') + '</w:t></w:r>';
+    });
+    return out;
+  }
+
+  // o: al (left/center/right/both), after, b, i, sz, tab (right tab stop position), sect (sectPr xml).
+  function para(text, o) {
+    o = o || {};
+    var after = o.after == null ? 120 : o.after;
+    return '<w:p><w:pPr>' +
+      (o.tab ? '<w:tabs><w:tab w:val="right" w:pos="' + o.tab + '"/></w:tabs>' : '') +
+      '<w:spacing w:after="' + after + '"/>' +
+      (o.al ? '<w:jc w:val="' + o.al + '"/>' : '') +
+      (o.sect || '') + '</w:pPr>' + (o.sect ? '' : runs(text, o)) + '</w:p>';
+  }
+  var BOS_PARA = '<w:p><w:pPr><w:spacing w:after="0"/></w:pPr></w:p>';
+
+  function kenarlar(tur) {
+    return '<w:tblBorders>' + ['top', 'left', 'bottom', 'right', 'insideH', 'insideV'].map(function (k) {
+      return tur === 'none' ? '<w:' + k + ' w:val="none" w:sz="0" w:space="0" w:color="auto"/>'
+        : '<w:' + k + ' w:val="single" w:sz="6" w:space="0" w:color="000000"/>';
+    }).join('') + '</w:tblBorders>';
+  }
+
+  // Full-width table with autofit layout; the grid of equal columns is only what the schema asks
+  // for, the word processor sizes the columns itself.
+  function tablo(o, ctx) {
+    var n = o.n;
+    if (!n || !o.rows.length && !o.head) return '';
+    var col = Math.floor(ctx.genislik / n);
+    var s = '<w:tbl><w:tblPr><w:tblW w:w="5000" w:type="pct"/>' + kenarlar(o.kenar) +
+      '<w:tblLayout w:type="autofit"/></w:tblPr><w:tblGrid>';
+    for (var i = 0; i < n; i++) s += '<w:gridCol w:w="' + col + '"/>';
+    s += '</w:tblGrid>';
+    var sz = o.sz || 22;
+    if (o.head) {
+      s += '<w:tr>' + o.head.map(function (c) {
+        return '<w:tc><w:tcPr><w:shd w:val="clear" w:color="auto" w:fill="D9D9D9"/></w:tcPr>' +
+          para(c, { after: 0, b: true, sz: sz }) + '</w:tc>';
+      }).join('') + '</w:tr>';
+    }
+    o.rows.forEach(function (r) {
+      s += '<w:tr>' + r.map(function (c, i) {
+        return '<w:tc>' + (o.hucre ? o.hucre(c, i) : para(c, { after: 0, b: o.kv && i === 0, sz: sz })) + '</w:tc>';
+      }).join('') + '</w:tr>';
+    });
+    // The empty paragraph keeps two tables in a row from merging into one.
+    return s + '</w:tbl>' + BOS_PARA;
+  }
+
+  function sectPr(ctx, kolon, son) {
+    var g = ctx.sayfa;
+    return '<w:sectPr><w:type w:val="continuous"/>' +
+      '<w:pgSz w:w="' + g.w + '" w:h="' + g.h + '"' + (g === A4Y ? ' w:orient="landscape"' : '') + '/>' +
+      '<w:pgMar w:top="' + g.kenar + '" w:right="' + g.kenar + '" w:bottom="' + g.kenar + '" w:left="' + g.kenar +
+      '" w:header="567" w:footer="567" w:gutter="0"/>' +
+      (kolon ? '<w:cols w:num="2" w:space="' + KOLON_ARA + '" w:sep="1"/>' : '<w:cols w:space="' + KOLON_ARA + '"/>') +
+      '</w:sectPr>';
+  }
+  function bolumSonu(ctx, kolon) { return para('', { after: 0, sect: sectPr(ctx, kolon) }); }
+
+  var DOCX = {
+    sayi: function (b) {
+      return para('Sayı : ' + str(b.sayi) + '\t' + str(b.tarih), { after: 0, tab: 9600 }) +
+        para('Konu : ' + str(b.konu), { after: 240 });
+    },
+    center: function (b) { return para(b.x, { al: 'center', b: true, after: 0 }); },
+    h1: function (b) { return para(b.x, { al: 'center', b: true, sz: 26, after: 200 }); },
+    h2: function (b) { return para(b.x, { b: true, after: 80 }); },
+    p: function (b) { return para(b.x, { al: 'both', after: 120 }); },
+    note: function (b) { return para(b.x, { i: true, sz: 20, after: 120 }); },
+    ol: function (b) { return dizi(b.items).map(function (x, i) { return para((i + 1) + '. ' + str(x), { after: 60 }); }).join(''); },
+    ul: function (b) { return dizi(b.items).map(function (x) { return para('• ' + str(x), { after: 60 }); }).join(''); },
+    kv: function (b, ctx) {
+      var rows = dizi(b.rows).map(function (r) { r = dizi(r); return [r[0], r[1]]; });
+      var tb = T.tabloSatirlari(null, rows);
+      return tablo({ n: tb.n, rows: tb.rows, kv: true }, ctx);
+    },
+    table: function (b, ctx) {
+      var tb = T.tabloSatirlari(b.head, b.rows);
+      return tablo({ n: tb.n, head: tb.head, rows: tb.rows, sz: b.small ? 16 : 22 }, ctx);
+    },
+    ogr: function (b, ctx) {
+      var x = dizi(b.x);
+      return x.length ? tablo({ n: x.length, rows: [x] }, ctx) : '';
+    },
+    sign: function (b, ctx) {
+      var names = dizi(b.names), rows = [];
+      for (var i = 0; i < names.length; i += 3) {
+        var r = names.slice(i, i + 3);
+        while (r.length < 3) r.push(null);
+        rows.push(r);
+      }
+      if (!rows.length) return '';
+      return tablo({
+        n: 3, rows: rows, kenar: 'none',
+        hucre: function (c) {
+          return c === null ? BOS_PARA : para('\n\n……………………\n' + str(c), { al: 'center', after: 0, sz: 22 });
+        }
+      }, ctx);
+    },
+    onay: function (b) {
+      var o = { al: 'center', after: 0 };
+      return para('', {}) + para(b.x, { al: 'center', after: 0, b: true }) + para(b.tarih, o) +
+        para('\n' + T.SU(b.ad), o) + para(b.unvan, o);
+    },
+    q: function (b) {
+      var has = function (v) { return v != null && String(v) !== ''; };
+      var s = para((has(b.n) ? str(b.n) + '. ' : '') + str(b.x) + (has(b.puan) ? ' (' + str(b.puan) + ' puan)' : ''),
+        { b: true, al: 'both', after: 60 });
+      dizi(b.sec).forEach(function (o) {
+        s += para((T.dogruMu(o, b.dogru) ? '✔ ' : '') + str(o), { after: 20 });
+      });
+      var bos = T.bosSatir(b.bos);
+      if (bos) s += para(new Array(bos).join('\n'), {});
+      if (has(b.cevap)) s += para('Cevap: ' + str(b.cevap), { i: true });
+      return s + para('', { after: 60 });
+    }
+  };
+
+  function toDocXml(blocks) {
+    var list = T.hazirla(blocks);
+    var yatay = list.some(function (b) { return b.t === 'landscape'; });
+    var sayfa = yatay ? A4Y : A4;
+    var tam = sayfa.w - 2 * sayfa.kenar;
+    var ctx = { sayfa: sayfa, genislik: tam };
+    var body = [];
+    list.forEach(function (b) {
+      if (b.t === 'colstart') {
+        body.push(bolumSonu(ctx, false));
+        ctx.genislik = Math.floor((tam - KOLON_ARA) / 2);
+      } else if (b.t === 'colend') {
+        body.push(bolumSonu(ctx, true));
+        ctx.genislik = tam;
+      } else if (DOCX.hasOwnProperty(b.t)) {
+        body.push(DOCX[b.t](b, ctx));
+      }
+    });
+    // Continuous, so that text after a two-column stretch goes on on the same page.
+    body.push(sectPr(ctx, false));
+    return '<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n<w:document xmlns:w="' + W_NS + '"><w:body>' +
+      body.join('') + '</w:body></w:document>';
+  }
+
+  // UTF-8 through the platform's encoder where there is one.
+  function utf8(s) {
+    if (typeof TextEncoder !== 'undefined') return new TextEncoder().encode(s);
+    var out = [], i = 0;
+    for (; i < s.length; i++) {
+      var c = s.codePointAt(i);
+      if (c > 0xffff) i++;
+      if (c < 0x80) out.push(c);
+      else if (c < 0x800) out.push(0xc0 | c >> 6, 0x80 | c & 63);
+      else if (c < 0x10000) out.push(0xe0 | c >> 12, 0x80 | c >> 6 & 63, 0x80 | c & 63);
+      else out.push(0xf0 | c >> 18, 0x80 | c >> 12 & 63, 0x80 | c >> 6 & 63, 0x80 | c & 63);
+    }
+    return new Uint8Array(out);
+  }
+
+  var CRC_TABLO = null;
+  function crc32(d) {
+    if (!CRC_TABLO) {
+      CRC_TABLO = new Uint32Array(256);
+      for (var n = 0; n < 256; n++) {
+        var c = n;
+        for (var k = 0; k < 8; k++) c = c & 1 ? 0xEDB88320 ^ (c >>> 1) : c >>> 1;
+        CRC_TABLO[n] = c >>> 0;
+      }
+    }
+    var crc = 0xFFFFFFFF;
+    for (var i = 0; i < d.length; i++) crc = CRC_TABLO[(crc ^ d[i]) & 0xff] ^ (crc >>> 8);
+    return (crc ^ 0xFFFFFFFF) >>> 0;
+  }
+
+  // Stored ZIP of [name, text] pairs in the given order; names are UTF-8 (flag 0x0800).
+  function zip(entries) {
+    var parts = entries.map(function (e) {
+      var name = utf8(e[0]), data = typeof e[1] === 'string' ? utf8(e[1]) : e[1];
+      return { name: name, data: data, crc: crc32(data) };
+    });
+    var yerel = 0, merkez = 0;
+    parts.forEach(function (p) { yerel += 30 + p.name.length + p.data.length; merkez += 46 + p.name.length; });
+    var out = new Uint8Array(yerel + merkez + 22), v = new DataView(out.buffer), o = 0;
+    function u16(x) { v.setUint16(o, x, true); o += 2; }
+    function u32(x) { v.setUint32(o, x >>> 0, true); o += 4; }
+    function ortak(p) { u16(20); u16(0x0800); u16(0); u16(0); u16(0x0021); u32(p.crc); u32(p.data.length); u32(p.data.length); u16(p.name.length); u16(0); }
+    parts.forEach(function (p) {
+      p.off = o;
+      u32(0x04034b50); ortak(p);
+      out.set(p.name, o); o += p.name.length;
+      out.set(p.data, o); o += p.data.length;
+    });
+    var dirOff = o;
+    parts.forEach(function (p) {
+      u32(0x02014b50); u16(20); ortak(p); u16(0); u16(0); u16(0); u32(0); u32(p.off);
+      out.set(p.name, o); o += p.name.length;
+    });
+    var dirSize = o - dirOff;
+    u32(0x06054b50); u16(0); u16(0); u16(parts.length); u16(parts.length); u32(dirSize); u32(dirOff); u16(0);
+    return out;
+  }
+
+  var CONTENT_TYPES = '<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n' +
+    '<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">' +
+    '<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>' +
+    '<Default Extension="xml" ContentType="application/xml"/>' +
+    '<Override PartName="/word/document.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"/>' +
+    '</Types>';
+  var RELS = '<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n' +
+    '<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">' +
+    '<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="word/document.xml"/>' +
+    '</Relationships>';
+
+  function toDocx(blocks) {
+    return zip([['[Content_Types].xml', CONTENT_TYPES], ['_rels/.rels', RELS], ['word/document.xml', toDocXml(blocks)]]);
+  }
+
+  T.toDocXml = toDocXml;
+  T.toDocx = toDocx;
+  T.zip = zip;
+  T.crc32 = crc32;
+  T.utf8 = utf8;
+  return T;
+})(typeof TALA !== 'undefined' && TALA ? TALA : {});

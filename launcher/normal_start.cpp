@@ -1,0 +1,82 @@
+#include "launcher/normal_start.h"
+
+#include <string>
+#include <thread>
+
+#include "launcher/browser.h"
+#include "launcher/data_dir.h"
+#include "launcher/instance.h"
+#include "launcher/log.h"
+#include "launcher/release.h"
+#include "platform/platform.h"
+#include "server/content_source.h"
+#include "server/http_server.h"
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// Runs until the window is gone: two ticks in a row without the profile in use once it was seen,
+// or more than `neverSeen` after the start when it never was.
+static void watch(const fs::path& profile, Clock::time_point start, const Timings& t) {
+  bool seen = false;
+  int misses = 0;
+  auto next = Clock::now() + t.tick;
+  while (true) {
+    std::this_thread::sleep_until(next);
+    next += t.tick;
+    if (edgeRunning(profile)) {
+      seen = true;
+      misses = 0;
+      continue;
+    }
+    ++misses;
+    if (seen ? misses >= 2 : Clock::now() - start > t.neverSeen) return;
+  }
+}
+
+int normalStart(const CommandLine& cl, const Timings& t) {
+  fs::path data = dataDir();
+  Log log;
+  log.open(data / "baslatici.log");
+  fs::path profile = data / "Profil";
+  fs::path browser = findBrowser();
+  auto url = [&](int port) { return "http://127.0.0.1:" + std::to_string(port) + cl.startPath; };
+  const int first = release::portlar[0];
+
+  if (!singleInstance()) {
+    for (int i = 0; i < t.handoverTries; ++i) {
+      if (ping(first)) {
+        openWindow(browser, url(first), profile, &log);
+        return 0;
+      }
+      std::this_thread::sleep_for(t.handoverWait);
+    }
+  }
+  for (int port : release::portlar) {
+    if (ping(port)) {
+      openWindow(browser, url(port), profile, &log);
+      return 0;
+    }
+  }
+
+  std::unique_ptr<HttpServer> server;
+  int port = 0;
+  for (int p : release::portlar) {
+    if ((server = HttpServer::listen(p))) {
+      port = p;
+      break;
+    }
+  }
+  if (!server) {
+    platform::msgBox("Perdix başlatılamadı: yerel bağlantı noktası (47421-47425) kullanımda.");
+    return 0;
+  }
+  server->start(yeniMux(), [&log](const std::string& m) { log.write(m); });
+  log.write("sunucu: " + std::to_string(port) + " kaynak: " + kaynakAdi());
+
+  auto start = Clock::now();
+  openWindow(browser, url(port), profile, &log);
+  watch(profile, start, t);
+  server->close();
+  return 0;
+}

@@ -1,0 +1,15 @@
+// The normal start: hand over to a running launcher or serve, open the window, watch it.
+#pragma once
+
+#include <chrono>
+
+#include "launcher/command_line.h"
+
+struct Timings {
+  std::chrono::milliseconds tick{5000};         // watch loop period
+  std::chrono::milliseconds neverSeen{60000};   // end when the profile was never seen in use by then
+  int handoverTries = 20;                       // pings of the first port while another launcher starts
+  std::chrono::milliseconds handoverWait{500};
+};
+
+int normalStart(const CommandLine& cl, const Timings& t = Timings{});

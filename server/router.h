@@ -1,0 +1,68 @@
+// The router of the loopback server (`yeniMux`): the ping route and the file route. It works on
+// plain request and response values, so it is tested without sockets.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "server/trees.h"
+
+struct HttpRequest {
+  std::string method;
+  std::string target;
+  std::map<std::string, std::string> headers;  // names in lower case
+  std::string header(const std::string& lowerName) const {
+    auto it = headers.find(lowerName);
+    return it == headers.end() ? std::string() : it->second;
+  }
+};
+
+struct HttpResponse {
+  int status = 200;
+  std::vector<std::pair<std::string, std::string>> headers;
+
+  void set(const std::string& name, const std::string& value);
+  std::string get(const std::string& name) const;
+  // The body is either text made by the handler or a view of bytes kept alive by `owned`
+  // (null for bytes inside the executable).
+  void setText(std::string t) {
+    text_ = std::move(t);
+    viewed_ = false;
+  }
+  void setView(std::string_view v, std::shared_ptr<const std::string> owned = nullptr) {
+    view_ = v;
+    owned_ = std::move(owned);
+    viewed_ = true;
+  }
+  std::string_view body() const { return viewed_ ? view_ : std::string_view(text_); }
+
+ private:
+  std::string text_;
+  std::string_view view_;
+  std::shared_ptr<const std::string> owned_;
+  bool viewed_ = false;
+};
+
+// The cleaner service worker answered for every path ending in "/sw.js".
+extern const char* const kCleanerServiceWorker;
+
+using TreeSource = std::function<std::shared_ptr<const Tree>()>;
+
+class Router {
+ public:
+  explicit Router(TreeSource source) : source_(std::move(source)) {}
+  // The answer to one request; for HEAD the caller sends the headers only.
+  HttpResponse handle(const HttpRequest& req) const;
+
+ private:
+  HttpResponse files(const HttpRequest& req, const std::string& path, const std::string& query) const;
+  TreeSource source_;
+};
+
+// A router over the content source of the moment.
+Router yeniMux();

@@ -1,0 +1,63 @@
+// The two file trees the server answers from: the one linked into the executable and an
+// installed update on disk. Names are slash-separated and relative; "" is the root.
+#pragma once
+
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "server/pack.h"
+
+struct TreeStat {
+  bool exists = false;
+  bool dir = false;
+  std::optional<std::time_t> modified;  // only files on disk carry a time
+};
+
+// File contents: either a view into the executable or bytes read from disk.
+struct TreeFile {
+  std::shared_ptr<const std::string> owned;
+  std::string_view data;
+};
+
+struct TreeEntry {
+  std::string name;
+  bool dir = false;
+};
+
+class Tree {
+ public:
+  virtual ~Tree() = default;
+  // A name outside the tree's accepted form names nothing.
+  virtual TreeStat stat(std::string_view name) const = 0;
+  virtual std::optional<TreeFile> read(std::string_view name) const = 0;
+  virtual std::vector<TreeEntry> list(std::string_view name) const = 0;  // in name order
+};
+
+class PackTree : public Tree {
+ public:
+  explicit PackTree(const PackIndex& index) : index_(index) {}
+  TreeStat stat(std::string_view name) const override;
+  std::optional<TreeFile> read(std::string_view name) const override;
+  std::vector<TreeEntry> list(std::string_view name) const override;
+
+ private:
+  const PackIndex& index_;
+};
+
+class DiskTree : public Tree {
+ public:
+  explicit DiskTree(std::filesystem::path root) : root_(std::move(root)) {}
+  TreeStat stat(std::string_view name) const override;
+  std::optional<TreeFile> read(std::string_view name) const override;
+  std::vector<TreeEntry> list(std::string_view name) const override;
+  const std::filesystem::path& root() const { return root_; }
+
+ private:
+  std::optional<std::filesystem::path> resolve(std::string_view name) const;
+  std::filesystem::path root_;
+};

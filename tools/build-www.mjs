@@ -1,26 +1,30 @@
-// Assembles the served tree from www/ into the given folder (default build/www).
-// www/shared/ is copied into both application folders; www/inline/ holds scripts that pages inline.
+// Assembles the served tree from www/ and the pinned npm packages into OUTDIR (default build/www).
+// The rules live in tools/www-plan.mjs; www/README.md explains them for people.
 import fs from 'node:fs';
 import path from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { KOK, agacPlani, derle, PlanHatasi } from './www-plan.mjs';
 
-const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
-const src = path.join(root, 'www');
-const out = path.resolve(root, process.argv[2] || 'build/www');
+const out = path.resolve(KOK, process.argv[2] || 'build/www');
 
-fs.rmSync(out, { recursive: true, force: true });
-fs.mkdirSync(out, { recursive: true });
-
-function copyTree(from, to, skipTop = []) {
-  for (const e of fs.readdirSync(from, { withFileTypes: true })) {
-    if (skipTop.includes(e.name)) continue;
-    const a = path.join(from, e.name), b = path.join(to, e.name);
-    if (e.isDirectory()) { fs.mkdirSync(b, { recursive: true }); copyTree(a, b); }
-    else if (e.isFile()) fs.copyFileSync(a, b);
+try {
+  const plan = agacPlani();
+  const eksik = new Set();
+  const yazilacak = [];
+  // Assemble everything first, so a fault leaves the previous tree in place.
+  for (const hedef of [...plan.keys()].sort()) {
+    const liste = [];
+    yazilacak.push([hedef, derle(hedef, plan, { eksik: liste })]);
+    for (const e of liste) eksik.add(`${hedef}: ${e}`);
   }
-}
-copyTree(src, out, ['shared', 'inline', 'README.md']);
-for (const app of ['tala', 'vemo']) {
-  fs.mkdirSync(path.join(out, app), { recursive: true });
-  copyTree(path.join(src, 'shared'), path.join(out, app));
+  fs.rmSync(out, { recursive: true, force: true });
+  for (const [hedef, veri] of yazilacak) {
+    const dosya = path.join(out, hedef);
+    fs.mkdirSync(path.dirname(dosya), { recursive: true });
+    fs.writeFileSync(dosya, veri);
+  }
+  if (eksik.size) console.error(`build-www: inline sources not written yet (skipped):\n  ${[...eksik].join('\n  ')}`);
+} catch (e) {
+  if (!(e instanceof PlanHatasi)) throw e;
+  console.error(`build-www: ${e.message}`);
+  process.exit(1);
 }

@@ -29,7 +29,8 @@ export function makeStorage(initial = {}, { quota = Infinity } = {}) {
   };
 }
 
-// files: paths relative to the repository root. globals: extra names for the context.
+// files: paths relative to the repository root, or { name, code } for assembled text.
+// globals: extra names for the context.
 export function loadScripts(files, { globals = {}, storage = makeStorage() } = {}) {
   const ctx = {
     console, setTimeout, clearTimeout, setInterval, clearInterval, queueMicrotask,
@@ -40,6 +41,7 @@ export function loadScripts(files, { globals = {}, storage = makeStorage() } = {
   ctx.window = ctx; ctx.self = ctx; ctx.globalThis = ctx;
   vm.createContext(ctx);
   for (const f of [].concat(files)) {
+    if (typeof f === 'object') { vm.runInContext(f.code, ctx, { filename: f.name }); continue; }
     const abs = path.resolve(ROOT, f);
     vm.runInContext(fs.readFileSync(abs, 'utf8'), ctx, { filename: abs });
   }

@@ -1,0 +1,42 @@
+// Vocational curriculum. The set is large, so it is fetched after the start page is up (unless the
+// page already carries MESLEK20) and then joins TYMMK.liste; the panel keeps only fields and branches.
+(function (g) {
+  'use strict';
+
+  var genel = typeof g.TYMMK !== 'undefined' && g.TYMMK && Array.isArray(g.TYMMK.liste) ? g.TYMMK.liste : null;
+
+  function panelMi() { return typeof g.NAV !== 'undefined' && typeof g.V !== 'undefined'; }
+
+  function gecerli(m) {
+    return !!m && typeof m === 'object' && Array.isArray(m.liste) && Array.isArray(m.alanlar) && Array.isArray(m.brans);
+  }
+
+  function kabul(m) {
+    if (!gecerli(m)) return false;
+    if (panelMi() || !genel) {
+      g.MESLEK20 = { liste: [], alanlar: m.alanlar, brans: m.brans, kaynak: m.kaynak };
+    } else {
+      g.MESLEK20 = m;
+      // A new array: readers that took the general list earlier keep seeing the general courses only.
+      g.TYMMK.liste = genel.concat(m.liste);
+    }
+    if (typeof g.dispatchEvent === 'function' && typeof g.CustomEvent === 'function') {
+      g.dispatchEvent(new g.CustomEvent('meslek20'));
+    }
+    return true;
+  }
+
+  function yukle() {
+    if (typeof g.fetch !== 'function') return;
+    g.fetch('meslek20.json').then(function (y) {
+      if (!y.ok) throw new Error('HTTP ' + y.status);
+      return y.json();
+    }).then(kabul).catch(function () { /* the general curriculum keeps serving */ });
+  }
+
+  if (g.MESLEK20) kabul(g.MESLEK20);
+  else if (g.document && typeof g.addEventListener === 'function') {
+    if (g.document.readyState === 'complete') setTimeout(yukle, 0);
+    else g.addEventListener('load', function () { setTimeout(yukle, 0); });
+  }
+})(typeof window !== 'undefined' ? window : this);

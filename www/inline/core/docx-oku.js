@@ -87,7 +87,9 @@ var TALA = (function (T) {
   }
 
   function xmlMetin(xml) {
-    return xml
+    // The declaration and its line break are no part of the text.
+    var govde = xml.indexOf('<w:body');
+    return (govde > 0 ? xml.slice(govde) : xml)
       // Tab-stop definitions are also w:tab elements; they are layout, not text.
       .replace(/<w:tabs>[\s\S]*?<\/w:tabs>/g, '')
       .replace(/<[^>]*>/g, function (t) {

@@ -1,5 +1,6 @@
-// Vocational curriculum. The set is large, so it is fetched after the start page is up (unless the
-// page already carries MESLEK20) and then joins TYMMK.liste; the panel keeps only fields and branches.
+// Vocational curriculum. The set is large, so the page carries it as an inert JSON element
+// (script#pd-meslek20) that is parsed only after the page has loaded; it then joins TYMMK.liste.
+// The panel keeps only the fields of study and the branches.
 (function (g) {
   'use strict';
 
@@ -27,11 +28,13 @@
   }
 
   function yukle() {
-    if (typeof g.fetch !== 'function') return;
-    g.fetch('meslek20.json').then(function (y) {
-      if (!y.ok) throw new Error('HTTP ' + y.status);
-      return y.json();
-    }).then(kabul).catch(function () { /* the general curriculum keeps serving */ });
+    var el = g.document.getElementById('pd-meslek20');
+    if (!el) return;
+    var m = null;
+    try { m = JSON.parse(el.textContent); } catch (e) { m = null; }
+    // The text is not needed any more; dropping it frees the page's copy.
+    el.textContent = '';
+    kabul(m);
   }
 
   if (g.MESLEK20) kabul(g.MESLEK20);

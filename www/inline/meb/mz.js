@@ -77,8 +77,23 @@ var MZ = (function (g) {
     return k;
   }
 
+  // The screen's own small style sheet, added once; the interface layer may override it.
+  var STIL = '.mz-arac{display:flex;gap:8px;flex-wrap:wrap;margin:8px 0}.mz-ara{flex:1 1 240px;padding:6px}' +
+    '.mz-secim{flex:0 1 320px;padding:6px}.mz-sayi{margin:6px 0;opacity:.8}.mz-not{font-size:.9em;opacity:.85}' +
+    '.mz-kart{border:1px solid rgba(127,127,127,.35);border-radius:8px;padding:10px 12px;margin:8px 0}' +
+    '.mz-baslik{font-weight:600}.mz-kaynak{font-size:.85em;opacity:.75;margin:2px 0 6px}.mz-ozet{margin:0 0 6px}';
+
+  function stilEkle(doc) {
+    if (doc.getElementById('mz-stil')) return;
+    var st = doc.createElement('style');
+    st.id = 'mz-stil';
+    st.textContent = STIL;
+    (doc.head || doc.documentElement).appendChild(st);
+  }
+
   function ui(kutu) {
     var doc = kutu.ownerDocument;
+    stilEkle(doc);
     while (kutu.firstChild) kutu.removeChild(kutu.firstChild);
     var veri = data();
     var ekran = el(doc, 'div', 'mz-ekran');

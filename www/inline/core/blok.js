@@ -7,9 +7,12 @@ var TALA = (function (T) {
   // surrogates) come with text pasted from PDFs and make Word refuse the file; both renderers
   // drop them so the preview shows what the DOCX holds. Carriage returns count as line breaks.
   var YASAK = /[\u0000-\u0008\u000B\u000C\u000E-\u001F\uFFFE\uFFFF]|[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/g;
+  // Cheap first look (no lookbehind): almost every text has none of these.
+  var SUPHE = /[\u0000-\u0008\u000B-\u001F\uD800-\uDFFF\uFFFE\uFFFF]/;
   function temiz(s) {
     if (s == null) return '';
     s = String(s);
+    if (!SUPHE.test(s)) return s;
     if (s.indexOf('\r') >= 0) s = s.replace(/\r\n?/g, '\n');
     return s.replace(YASAK, '');
   }

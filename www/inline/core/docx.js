@@ -10,10 +10,14 @@ var TALA = (function (T) {
 
   function str(s) { return s == null ? '' : String(s); }
   function dizi(a) { return Array.isArray(a) ? a : []; }
+  var OZEL = /[&<>"]/;
   function xesc(s) {
-    return T.temiz(s).replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;');
+    s = T.temiz(s);
+    return OZEL.test(s) ? s.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;') : s;
   }
 
+  // The writers push pieces into one array (w) that is joined once: a 200-page document is
+  // millions of small strings, and nested concatenation would make the join slow.
   var rprOnbellek = {};
   function rPr(o) {
     var k = (o.b ? 'b' : '') + (o.i ? 'i' : '') + (o.sz || 24);
@@ -22,24 +26,28 @@ var TALA = (function (T) {
   }
 
   // One run per line, each line after the first starting with a break; tabs become tab elements.
-  function runs(text, o) {
-    var rp = rPr(o), out = '';
-    xesc(text).split('\n').forEach(function (line, i) {
-      out += '<w:r>' + rp + (i ? '<w:br/>' : '') + '<w:t xml:space="preserve">' +
-        line.split('\t').join('</w:t><w:tab/><w:t xml:space="preserve">') + '</w:t></w:r>';
+  function runs(w, text, o) {
+    var rp = rPr(o), x = xesc(text);
+    if (x.indexOf('\n') < 0 && x.indexOf('\t') < 0) {
+      w.push('<w:r>', rp, '<w:t xml:space="preserve">', x, '</w:t></w:r>');
+      return;
+    }
+    x.split('\n').forEach(function (line, i) {
+      w.push('<w:r>', rp, i ? '<w:br/><w:t xml:space="preserve">' : '<w:t xml:space="preserve">',
+        line.split('\t').join('</w:t><w:tab/><w:t xml:space="preserve">'), '</w:t></w:r>');
     });
-    return out;
   }
 
   // o: al (left/center/right/both), after, b, i, sz, tab (right tab stop position), sect (sectPr xml).
-  function para(text, o) {
-    o = o || {};
+  var pPrOnbellek = {};
+  function para(w, text, o) {
     var after = o.after == null ? 120 : o.after;
-    return '<w:p><w:pPr>' +
+    var k = after + '|' + (o.al || '') + '|' + (o.tab || '');
+    w.push(pPrOnbellek[k] || (pPrOnbellek[k] = '<w:p><w:pPr>' +
       (o.tab ? '<w:tabs><w:tab w:val="right" w:pos="' + o.tab + '"/></w:tabs>' : '') +
-      '<w:spacing w:after="' + after + '"/>' +
-      (o.al ? '<w:jc w:val="' + o.al + '"/>' : '') +
-      (o.sect || '') + '</w:pPr>' + (o.sect ? '' : runs(text, o)) + '</w:p>';
+      '<w:spacing w:after="' + after + '"/>' + (o.al ? '<w:jc w:val="' + o.al + '"/>' : '') + '</w:pPr>'));
+    runs(w, text, o);
+    w.push('</w:p>');
   }
   var BOS_PARA = '<w:p><w:pPr><w:spacing w:after="0"/></w:pPr></w:p>';
 
@@ -49,34 +57,42 @@ var TALA = (function (T) {
         : '<w:' + k + ' w:val="single" w:sz="6" w:space="0" w:color="000000"/>';
     }).join('') + '</w:tblBorders>';
   }
+  var TBL_PR = {
+    cizgili: '<w:tbl><w:tblPr><w:tblW w:w="5000" w:type="pct"/>' + kenarlar() + '<w:tblLayout w:type="autofit"/></w:tblPr><w:tblGrid>',
+    none: '<w:tbl><w:tblPr><w:tblW w:w="5000" w:type="pct"/>' + kenarlar('none') + '<w:tblLayout w:type="autofit"/></w:tblPr><w:tblGrid>'
+  };
+  var BASLIK_TC = '<w:tc><w:tcPr><w:shd w:val="clear" w:color="auto" w:fill="D9D9D9"/></w:tcPr>';
 
   // Full-width table with autofit layout; the grid of equal columns is only what the schema asks
   // for, the word processor sizes the columns itself.
-  function tablo(o, ctx) {
+  function tablo(w, o, ctx) {
     var n = o.n;
-    if (!n || !o.rows.length && !o.head) return '';
-    var col = Math.floor(ctx.genislik / n);
-    var s = '<w:tbl><w:tblPr><w:tblW w:w="5000" w:type="pct"/>' + kenarlar(o.kenar) +
-      '<w:tblLayout w:type="autofit"/></w:tblPr><w:tblGrid>';
-    for (var i = 0; i < n; i++) s += '<w:gridCol w:w="' + col + '"/>';
-    s += '</w:tblGrid>';
+    if (!n || !o.rows.length && !o.head) return;
+    var col = '<w:gridCol w:w="' + Math.floor(ctx.genislik / n) + '"/>';
+    w.push(TBL_PR[o.kenar || 'cizgili']);
+    for (var i = 0; i < n; i++) w.push(col);
+    w.push('</w:tblGrid>');
     var sz = o.sz || 22;
+    var hucre = { after: 0, sz: sz }, kalin = { after: 0, sz: sz, b: true };
     if (o.head) {
-      s += '<w:tr>' + o.head.map(function (c) {
-        return '<w:tc><w:tcPr><w:shd w:val="clear" w:color="auto" w:fill="D9D9D9"/></w:tcPr>' +
-          para(c, { after: 0, b: true, sz: sz }) + '</w:tc>';
-      }).join('') + '</w:tr>';
+      w.push('<w:tr>');
+      o.head.forEach(function (c) { w.push(BASLIK_TC); para(w, c, kalin); w.push('</w:tc>'); });
+      w.push('</w:tr>');
     }
     o.rows.forEach(function (r) {
-      s += '<w:tr>' + r.map(function (c, i) {
-        return '<w:tc>' + (o.hucre ? o.hucre(c, i) : para(c, { after: 0, b: o.kv && i === 0, sz: sz })) + '</w:tc>';
-      }).join('') + '</w:tr>';
+      w.push('<w:tr>');
+      r.forEach(function (c, i) {
+        w.push('<w:tc>');
+        if (o.hucre) o.hucre(w, c, i); else para(w, c, o.kv && i === 0 ? kalin : hucre);
+        w.push('</w:tc>');
+      });
+      w.push('</w:tr>');
     });
     // The empty paragraph keeps two tables in a row from merging into one.
-    return s + '</w:tbl>' + BOS_PARA;
+    w.push('</w:tbl>', BOS_PARA);
   }
 
-  function sectPr(ctx, kolon, son) {
+  function sectPr(ctx, kolon) {
     var g = ctx.sayfa;
     return '<w:sectPr><w:type w:val="continuous"/>' +
       '<w:pgSz w:w="' + g.w + '" w:h="' + g.h + '"' + (g === A4Y ? ' w:orient="landscape"' : '') + '/>' +
@@ -85,64 +101,70 @@ var TALA = (function (T) {
       (kolon ? '<w:cols w:num="2" w:space="' + KOLON_ARA + '" w:sep="1"/>' : '<w:cols w:space="' + KOLON_ARA + '"/>') +
       '</w:sectPr>';
   }
-  function bolumSonu(ctx, kolon) { return para('', { after: 0, sect: sectPr(ctx, kolon) }); }
+  function bolumSonu(w, ctx, kolon) {
+    w.push('<w:p><w:pPr><w:spacing w:after="0"/>', sectPr(ctx, kolon), '</w:pPr></w:p>');
+  }
 
+  var ORTA0 = { al: 'center', after: 0 };
   var DOCX = {
-    sayi: function (b) {
-      return para('Sayı : ' + str(b.sayi) + '\t' + str(b.tarih), { after: 0, tab: 9600 }) +
-        para('Konu : ' + str(b.konu), { after: 240 });
+    sayi: function (w, b) {
+      para(w, 'Sayı : ' + str(b.sayi) + '\t' + str(b.tarih), { after: 0, tab: 9600 });
+      para(w, 'Konu : ' + str(b.konu), { after: 240 });
     },
-    center: function (b) { return para(b.x, { al: 'center', b: true, after: 0 }); },
-    h1: function (b) { return para(b.x, { al: 'center', b: true, sz: 26, after: 200 }); },
-    h2: function (b) { return para(b.x, { b: true, after: 80 }); },
-    p: function (b) { return para(b.x, { al: 'both', after: 120 }); },
-    note: function (b) { return para(b.x, { i: true, sz: 20, after: 120 }); },
-    ol: function (b) { return dizi(b.items).map(function (x, i) { return para((i + 1) + '. ' + str(x), { after: 60 }); }).join(''); },
-    ul: function (b) { return dizi(b.items).map(function (x) { return para('• ' + str(x), { after: 60 }); }).join(''); },
-    kv: function (b, ctx) {
+    center: function (w, b) { para(w, b.x, { al: 'center', b: true, after: 0 }); },
+    h1: function (w, b) { para(w, b.x, { al: 'center', b: true, sz: 26, after: 200 }); },
+    h2: function (w, b) { para(w, b.x, { b: true, after: 80 }); },
+    p: function (w, b) { para(w, b.x, { al: 'both', after: 120 }); },
+    note: function (w, b) { para(w, b.x, { i: true, sz: 20, after: 120 }); },
+    ol: function (w, b) { dizi(b.items).forEach(function (x, i) { para(w, (i + 1) + '. ' + str(x), { after: 60 }); }); },
+    ul: function (w, b) { dizi(b.items).forEach(function (x) { para(w, '• ' + str(x), { after: 60 }); }); },
+    kv: function (w, b, ctx) {
       var rows = dizi(b.rows).map(function (r) { r = dizi(r); return [r[0], r[1]]; });
       var tb = T.tabloSatirlari(null, rows);
-      return tablo({ n: tb.n, rows: tb.rows, kv: true }, ctx);
+      tablo(w, { n: tb.n, rows: tb.rows, kv: true }, ctx);
     },
-    table: function (b, ctx) {
+    table: function (w, b, ctx) {
       var tb = T.tabloSatirlari(b.head, b.rows);
-      return tablo({ n: tb.n, head: tb.head, rows: tb.rows, sz: b.small ? 16 : 22 }, ctx);
+      tablo(w, { n: tb.n, head: tb.head, rows: tb.rows, sz: b.small ? 16 : 22 }, ctx);
     },
-    ogr: function (b, ctx) {
+    ogr: function (w, b, ctx) {
       var x = dizi(b.x);
-      return x.length ? tablo({ n: x.length, rows: [x] }, ctx) : '';
+      if (x.length) tablo(w, { n: x.length, rows: [x] }, ctx);
     },
-    sign: function (b, ctx) {
+    sign: function (w, b, ctx) {
       var names = dizi(b.names), rows = [];
       for (var i = 0; i < names.length; i += 3) {
         var r = names.slice(i, i + 3);
         while (r.length < 3) r.push(null);
         rows.push(r);
       }
-      if (!rows.length) return '';
-      return tablo({
+      if (!rows.length) return;
+      tablo(w, {
         n: 3, rows: rows, kenar: 'none',
-        hucre: function (c) {
-          return c === null ? BOS_PARA : para('\n\n……………………\n' + str(c), { al: 'center', after: 0, sz: 22 });
+        hucre: function (w, c) {
+          if (c === null) w.push(BOS_PARA);
+          else para(w, '\n\n……………………\n' + str(c), { al: 'center', after: 0, sz: 22 });
         }
       }, ctx);
     },
-    onay: function (b) {
-      var o = { al: 'center', after: 0 };
-      return para('', {}) + para(b.x, { al: 'center', after: 0, b: true }) + para(b.tarih, o) +
-        para('\n' + T.SU(b.ad), o) + para(b.unvan, o);
+    onay: function (w, b) {
+      para(w, '', {});
+      para(w, b.x, { al: 'center', after: 0, b: true });
+      para(w, b.tarih, ORTA0);
+      para(w, '\n' + T.SU(b.ad), ORTA0);
+      para(w, b.unvan, ORTA0);
     },
-    q: function (b) {
+    q: function (w, b) {
       var has = function (v) { return v != null && String(v) !== ''; };
-      var s = para((has(b.n) ? str(b.n) + '. ' : '') + str(b.x) + (has(b.puan) ? ' (' + str(b.puan) + ' puan)' : ''),
+      para(w, (has(b.n) ? str(b.n) + '. ' : '') + str(b.x) + (has(b.puan) ? ' (' + str(b.puan) + ' puan)' : ''),
         { b: true, al: 'both', after: 60 });
       dizi(b.sec).forEach(function (o) {
-        s += para((T.dogruMu(o, b.dogru) ? '✔ ' : '') + str(o), { after: 20 });
+        para(w, (T.dogruMu(o, b.dogru) ? '✔ ' : '') + str(o), { after: 20 });
       });
       var bos = T.bosSatir(b.bos);
-      if (bos) s += para(new Array(bos).join('\n'), {});
-      if (has(b.cevap)) s += para('Cevap: ' + str(b.cevap), { i: true });
-      return s + para('', { after: 60 });
+      if (bos) para(w, new Array(bos).join('\n'), {});
+      if (has(b.cevap)) para(w, 'Cevap: ' + str(b.cevap), { i: true });
+      para(w, '', { after: 60 });
     }
   };
 
@@ -152,22 +174,21 @@ var TALA = (function (T) {
     var sayfa = yatay ? A4Y : A4;
     var tam = sayfa.w - 2 * sayfa.kenar;
     var ctx = { sayfa: sayfa, genislik: tam };
-    var body = [];
+    var w = ['<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n<w:document xmlns:w="' + W_NS + '"><w:body>'];
     list.forEach(function (b) {
       if (b.t === 'colstart') {
-        body.push(bolumSonu(ctx, false));
+        bolumSonu(w, ctx, false);
         ctx.genislik = Math.floor((tam - KOLON_ARA) / 2);
       } else if (b.t === 'colend') {
-        body.push(bolumSonu(ctx, true));
+        bolumSonu(w, ctx, true);
         ctx.genislik = tam;
       } else if (DOCX.hasOwnProperty(b.t)) {
-        body.push(DOCX[b.t](b, ctx));
+        DOCX[b.t](w, b, ctx);
       }
     });
     // Continuous, so that text after a two-column stretch goes on on the same page.
-    body.push(sectPr(ctx, false));
-    return '<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n<w:document xmlns:w="' + W_NS + '"><w:body>' +
-      body.join('') + '</w:body></w:document>';
+    w.push(sectPr(ctx, false), '</w:body></w:document>');
+    return w.join('');
   }
 
   // UTF-8 through the platform's encoder where there is one.
@@ -188,16 +209,17 @@ var TALA = (function (T) {
   var CRC_TABLO = null;
   function crc32(d) {
     if (!CRC_TABLO) {
-      CRC_TABLO = new Uint32Array(256);
+      // Int32Array keeps every value of the loop a small integer (no heap numbers).
+      CRC_TABLO = new Int32Array(256);
       for (var n = 0; n < 256; n++) {
         var c = n;
         for (var k = 0; k < 8; k++) c = c & 1 ? 0xEDB88320 ^ (c >>> 1) : c >>> 1;
-        CRC_TABLO[n] = c >>> 0;
+        CRC_TABLO[n] = c;
       }
     }
-    var crc = 0xFFFFFFFF;
-    for (var i = 0; i < d.length; i++) crc = CRC_TABLO[(crc ^ d[i]) & 0xff] ^ (crc >>> 8);
-    return (crc ^ 0xFFFFFFFF) >>> 0;
+    var t = CRC_TABLO, crc = -1;
+    for (var i = 0, n = d.length; i < n; i++) crc = t[(crc ^ d[i]) & 0xff] ^ (crc >>> 8);
+    return (crc ^ -1) >>> 0;
   }
 
   // Stored ZIP of [name, text] pairs in the given order; names are UTF-8 (flag 0x0800).

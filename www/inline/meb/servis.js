@@ -70,7 +70,7 @@ var SERVIS = (function (g) {
   function kisa(s) { s = String(s); return s.length > 300 ? s.slice(0, 300) + '…' : s; }
 
   // POST of JSON. A non-success status fails with the answer's own text (field `hataAlani`),
-  // else with `onek` + status; an answer that is not JSON fails with the reader's error text.
+  // else with `onek` + status; an answer that is not JSON fails as unreadable.
   function gonder(tur, yol, govde, sec) {
     sec = sec || {};
     if (!cevrimici()) return Promise.reject(hata('İnternet bağlantısı yok.', { cevrimdisi: true }));
@@ -89,7 +89,8 @@ var SERVIS = (function (g) {
         var m = j && typeof j === 'object' && typeof j[alan] === 'string' && j[alan].trim() ? j[alan] : '';
         throw hata(m ? kisa(m) : (sec.onek || 'hata ') + r.y.status, { durum: r.y.status, hizmetten: !!m });
       }
-      if (okumaHatasi) throw hata(kisa(okumaHatasi.message), { durum: r.y.status });
+      // The reader's own text is in the browser's language; the page shows a Turkish one and keeps that aside.
+      if (okumaHatasi) throw hata('Hizmetin yanıtı okunamadı.', { durum: r.y.status, okuma: kisa(okumaHatasi.message) });
       if (!j || typeof j !== 'object' || Array.isArray(j)) throw hata('Hizmetin yanıtı okunamadı.', { durum: r.y.status });
       return j;
     });

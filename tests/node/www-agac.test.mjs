@@ -6,7 +6,8 @@ import os from 'node:os';
 import path from 'node:path';
 import crypto from 'node:crypto';
 import { spawnSync } from 'node:child_process';
-import { ROOT } from '../lib/vm-load.mjs';
+import { ROOT, makeStorage } from '../lib/vm-load.mjs';
+import { loadPage } from '../lib/page-load.mjs';
 import { sayfaDerle, betikGovdesi, jsonGlobali, ekleriCoz, agacPlani, PlanHatasi } from '../../tools/www-plan.mjs';
 
 const APP_FILES = {
@@ -162,4 +163,15 @@ test('every served path has one source; source-only files stay out', () => {
   assert.ok(!plan.has('ortak/ogretmen.js'));
   assert.ok(![...plan.keys()].some((k) => k.startsWith('inline/') || k.startsWith('shared/') || k === 'README.md'));
   assert.equal(plan.get('tala/lib/yerel.json').kaynak, plan.get('vemo/lib/yerel.json').kaynak);
+});
+
+test('start pages run their scripts in page order under Node, from the sources', () => {
+  for (const page of ['tala/index.html', 'vemo/index.html']) {
+    const storage = makeStorage({ pd_tema: 'koyu' });
+    const ctx = loadPage(page, { storage });
+    assert.equal(storage.getItem('pd_tema'), 'acik', page);
+    assert.equal(typeof ctx.PD_PDF, 'function', page);
+    assert.equal(ctx.__pdImlecGenel, 1, page);
+    if (page.startsWith('vemo')) assert.equal(ctx.XLSX.version, '0.20.3');
+  }
 });

@@ -104,6 +104,11 @@ test('assembled pages and scripts keep no build markers and carry the self-test 
     '1.9.11', '1.0.14', '1.0.13', '1.12.3', '1.12.4', '1.12.5', '1.12.7', '1.0.23', '1.0.22', '1.0.21', '1.12.1',
     '1.12.2', '1.12.0', '1.9.2:', '1.9.2 ']) assert.ok(!home.includes(s), `home page holds retired "${s}"`);
   for (const f of tree.filter((f) => /\.(json|webmanifest)$/.test(f))) JSON.parse(read(f).toString());
+  // Relative links only, so the home page works under any base folder; no outside resources anywhere.
+  assert.deepEqual([...home.matchAll(/href="([^"]*)"/g)].map((m) => m[1]), ['tala/', 'vemo/']);
+  for (const f of ['index.html', 'tala/yukle.html', 'vemo/yukle.html', 'tala/gizlilik.html', 'vemo/gizlilik.html']) {
+    assert.doesNotMatch(read(f).toString(), /(src|href)\s*=\s*["']?(https?:)?\/\//i, f);
+  }
 });
 
 test('manifests and icons', () => {

@@ -4,6 +4,9 @@
 (function (DPC) {
   'use strict';
 
+  // Local aliases: global lookups are slow in some hosts (vm contexts) and these run hot.
+  var exp = Math.exp, simdiAl = Date.now;
+
   // 32-bit xorshift; the middle shift is arithmetic on the signed value.
   function rastgele(tohum) {
     var x = (Number(tohum) >>> 0) | 0;
@@ -23,7 +26,7 @@
   function coz(inp, ops) {
     inp = inp || {};
     ops = ops || {};
-    var bas = Date.now();
+    var bas = simdiAl();
     var pr = DPC.derle(inp);
     var a = pr.ayar;
     var sure = ops.sure !== undefined && ops.sure !== null && Number(ops.sure) >= 0 ? Number(ops.sure)
@@ -212,7 +215,7 @@
         enIyiD.set(bd); enIyiP.set(bp); enIyiKilit.set(kilit);
         if (nQ) enIyiOda.set(st.oda);
       }
-    } while (son > 0 && Date.now() - bas < 0.6 * butce);
+    } while (son > 0 && simdiAl() - bas < 0.6 * butce);
     if (son > enIyi) {
       st.sifirla();
       for (var b = 0; b < nB; b++) {
@@ -220,7 +223,7 @@
       }
       kilit.set(enIyiKilit);
     }
-    var kurSn = (Date.now() - bas) / 1000;
+    var kurSn = (simdiAl() - bas) / 1000;
 
     // Annealing.
     var maliyet = st.toplamMaliyet(), baslangic = maliyet;
@@ -228,31 +231,31 @@
     var oynar = new Int32Array(nB), nm = 0;
     for (b = 0; b < nB; b++) if (bd[b] >= 0 && !kilit[b]) oynar[nm++] = b;
     var odaB = new Int32Array(Math.max(1, st.odaTmp.length)), odaC = new Int32Array(Math.max(1, st.odaTmp.length));
-    var iter = 0, simdi = Date.now(), sonRapor = simdi;
+    var iter = 0, simdi = simdiAl(), sonRapor = simdi;
     var anaS = new Int32Array(nB), anaT = new Int32Array(nB);
     for (b = 0; b < nB; b++) { anaS[b] = st.sL[st.sOff[b]]; anaT[b] = st.tL[st.tOff[b]]; }
 
     while (nm > 0) {
-      if ((iter & 255) === 0) { simdi = Date.now(); if (simdi >= bitis) break; }
+      if ((iter & 255) === 0) { simdi = simdiAl(); if (simdi >= bitis) break; }
       iter++;
-      var bb = oynar[Math.floor(rnd() * nm)];
+      var bb = oynar[(rnd() * nm) | 0];
       var L = len[bb], od = bd[bb], op = bp[bb], qo = st.qOff[bb], qn = st.qOff[bb + 1] - qo, j;
       for (j = 0; j < qn; j++) odaB[j] = st.oda[qo + j];
       var delta;
       if (rnd() < 0.5) {
-        var d = Math.floor(rnd() * D), p = Math.floor(rnd() * (P - L + 1));
+        var d = (rnd() * D) | 0, p = (rnd() * (P - L + 1)) | 0;
         if (d === od && p === op) continue;
         var eski = st.yerelMaliyet(bb);
         st.kaldir(bb);
         if (st.kod(bb, d, p) !== 0) { st.yerlestir(bb, od, op, odaB, 0); continue; }
         st.yerlestir(bb, d, p, st.odaTmp, 0);
         delta = st.yerelMaliyet(bb) - eski;
-        if (delta <= 0 || rnd() < Math.exp(-delta / T)) maliyet += delta;
+        if (delta <= 0 || rnd() < exp(-delta / T)) maliyet += delta;
         else { st.kaldir(bb); st.yerlestir(bb, od, op, odaB, 0); }
       } else {
         var c = -1;
         for (var k = 0; k < 8; k++) {
-          var x = oynar[Math.floor(rnd() * nm)];
+          var x = oynar[(rnd() * nm) | 0];
           if (x !== bb && anaS[x] === anaS[bb] && len[x] === L && bd[x] >= 0) { c = x; break; }
         }
         if (c < 0) continue;
@@ -270,7 +273,7 @@
         if (ok) {
           var sonra = st.yerelMaliyet(bb) + st.yerelMaliyet(c) - (ortak ? st.ogretmenMaliyet(anaT[bb]) : 0);
           delta = sonra - once;
-          if (delta <= 0 || rnd() < Math.exp(-delta / T)) maliyet += delta;
+          if (delta <= 0 || rnd() < exp(-delta / T)) maliyet += delta;
           else ok = false;
           if (!ok) { st.kaldir(bb); st.kaldir(c); }
         }
@@ -321,7 +324,7 @@
       istat: DPC.istat ? DPC.istat(st) : null,
       kural: DPC.kuralRapor ? DPC.kuralRapor(inp, plan, DPC.doluluk(inp, plan, pr)) : [],
     };
-    sonuc.sn = yuvarla((Date.now() - bas) / 1000, 2);
+    sonuc.sn = yuvarla((simdiAl() - bas) / 1000, 2);
     return sonuc;
   }
 

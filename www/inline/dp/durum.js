@@ -4,6 +4,9 @@
 (function (DPC) {
   'use strict';
 
+  // Local aliases: global lookups are slow in some hosts (vm contexts) and these run hot.
+  var clz32 = Math.clz32;
+
   // Hard-check outcome codes; the texts are built only when someone asks for them.
   var K_GUN_SONU = 1, K_YASAK = 2, K_TEKGUN = 3, K_SUBE_SINIR = 4, K_DEVRE = 5, K_SUBE_DOLU = 6,
     K_OGR_KAPALI = 7, K_OGR_DOLU = 8, K_OGR_KURAL = 9, K_ODA = 10, K_BOSGUN = 11, K_KONUM = 12;
@@ -131,7 +134,7 @@
     var m = ((1 << L) - 1) << p, i, x;
     var hmx = this.pr.hmM[b * D + d] & m;
     if (hmx) {
-      this.kRi = this.pr.hm[b * this.C + d * P + (31 - Math.clz32(hmx & -hmx))];
+      this.kRi = this.pr.hm[b * this.C + d * P + (31 - clz32(hmx & -hmx))];
       return K_YASAK;
     }
     if (this.tekSert[b] && this.grupGun[this.grup[b] * D + d] - (this.bd[b] === d ? 1 : 0) > 0) {
@@ -290,7 +293,7 @@
       var mk = this.tM[base + d];
       if (mk === 0) continue;
       var n = this.tGun[base + d];
-      var lo = 31 - Math.clz32(mk & -mk), hi = 31 - Math.clz32(mk);
+      var lo = 31 - clz32(mk & -mk), hi = 31 - clz32(mk);
       c += (hi - lo + 1 - n) * this.wPencere;
       // The listed days are the ones the teacher wants free.
       if ((this.pr.tTercih[t] >> d) & 1) c += this.wTercihT[t];

@@ -7,7 +7,7 @@ import path from 'node:path';
 import { useBrowser, startLauncher, startStubServer } from '../lib/browser.mjs';
 import { ROOT } from '../lib/vm-load.mjs';
 
-const h = useBrowser();
+const h = useBrowser({ setup: makeFixtures });
 const PDF_ERR = 'PDF okuyucu yüklenemedi (paket içi kitaplık yok ve internet bağlantısı kurulamadı).';
 const OCR_ERR = 'OCR bileşeni yüklenemedi (paket içi kitaplık yok ve internet bağlantısı kurulamadı).';
 const CDN = 'https://cdn.jsdelivr.net/npm/pdfjs-dist@4.10.38/build/';
@@ -17,7 +17,6 @@ let pdfBase64 = '';
 let pngDataUrl = '';
 // Fixtures made by Chromium itself: a PDF with embedded fonts, and a picture of Turkish text.
 async function makeFixtures() {
-  if (pdfBase64) return;
   const p = await h.browser.context.newPage();
   await p.setContent(`<p style="font:28px 'DejaVu Sans'">${TEXT}</p>`);
   pdfBase64 = (await p.pdf()).toString('base64');
@@ -28,8 +27,7 @@ async function makeFixtures() {
 }
 
 // Loads the library through PD_PDF and reads page 1 of the fixture.
-async function readPdf(page) {
-  await makeFixtures();
+function readPdf(page) {
   return page.evaluate(async (b64) => {
     const pdfjs = await window.PD_PDF();
     const doc = await pdfjs.getDocument({ data: Uint8Array.from(atob(b64), (c) => c.charCodeAt(0)) }).promise;
@@ -50,7 +48,6 @@ test('PD_PDF loads pdf.js 4.10.38 from the application folder and reads Turkish 
 });
 
 test('PD_OCR reads Turkish text with the library under /ortak/tess/', async () => {
-  await makeFixtures();
   const requests = [];
   h.page.on('request', (r) => requests.push(r.url()));
   await h.page.goto(`${h.url}tala/yukle.html`);
@@ -115,7 +112,6 @@ test('without the local libraries', async (t) => {
   });
 
   await t.test('PD_OCR rejects with its message and never fetches the library from outside', async () => {
-    await makeFixtures();
     await h.page.goto(`${srv.url}tala/`);
     assert.equal(await rejection(h.page, 'PD_OCR', pngDataUrl), OCR_ERR);
     assert.equal(await h.page.evaluate(() => typeof window.Tesseract), 'undefined');

@@ -9,6 +9,8 @@
 //   await b.close(); await s.stop();
 //
 // Or, per test file: const h = useBrowser(); ... h.page, h.url (a fresh page for every test).
+// Put further one-time set-up in useBrowser({ setup: async (h) => ... }): under Node 20 several
+// top-level before() hooks of one file do not wait for each other.
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -87,14 +89,16 @@ export async function startBrowser(options = {}) {
   };
 }
 
-// One launcher and one browser per test file, a fresh page for every test.
-export function useBrowser(browserOptions = {}) {
-  const h = { url: '', server: null, browser: null, page: null, blocked: null };
+// One launcher and one browser per test file, a fresh page for every test. h.errors collects
+// uncaught page errors of the current test. Options other than setup go to startBrowser.
+export function useBrowser({ setup, ...browserOptions } = {}) {
+  const h = { url: '', server: null, browser: null, page: null, blocked: null, errors: [] };
   before(async () => {
     h.server = await startLauncher();
     h.url = h.server.url;
     h.browser = await startBrowser(browserOptions);
     h.blocked = h.browser.blocked;
+    if (setup) await setup(h);
   });
   beforeEach(async () => {
     h.page = await h.browser.context.newPage();

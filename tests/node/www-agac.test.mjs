@@ -6,7 +6,7 @@ import os from 'node:os';
 import path from 'node:path';
 import crypto from 'node:crypto';
 import { spawnSync } from 'node:child_process';
-import { ROOT, makeStorage } from '../lib/vm-load.mjs';
+import { ROOT, makeStorage, loadScripts } from '../lib/vm-load.mjs';
 import { loadPage } from '../lib/page-load.mjs';
 import { sayfaDerle, betikGovdesi, jsonGlobali, ekleriCoz, agacPlani, PlanHatasi } from '../../tools/www-plan.mjs';
 
@@ -179,4 +179,28 @@ test('start pages run their scripts in page order under Node, from the sources',
     assert.equal(ctx.__pdImlecGenel, 1, page);
     if (page.startsWith('vemo')) assert.equal(ctx.XLSX.version, '0.20.3');
   }
+});
+
+test('vendored scripts work as plain page scripts: QR written by qr.js reads back with jsqr.js, XLSX round trip', () => {
+  const ctx = loadScripts([{ name: 'qr.js', code: read('tala/qr.js').toString() }, { name: 'jsqr.js', code: read('tala/jsqr.js').toString() },
+    { name: 'xlsx.js', code: read('vemo/xlsx.js').toString() }], { globals: { Uint8ClampedArray, Uint8Array, ArrayBuffer } });
+  const text = 'PD1|1/1|Öğretmen şube ığdır';
+  const qr = ctx.qrcode(0, 'M');
+  qr.addData(unescape(encodeURIComponent(text)), 'Byte');
+  qr.make();
+  assert.match(qr.createSvgTag(4), /^<svg/);
+  const n = qr.getModuleCount(), scale = 4, quiet = 4, size = (n + 2 * quiet) * scale;
+  const px = new Uint8ClampedArray(size * size * 4).fill(255);
+  for (let r = 0; r < n; r++) for (let c = 0; c < n; c++) {
+    if (!qr.isDark(r, c)) continue;
+    for (let y = 0; y < scale; y++) for (let x = 0; x < scale; x++) {
+      const i = (((r + quiet) * scale + y) * size + (c + quiet) * scale + x) * 4;
+      px[i] = px[i + 1] = px[i + 2] = 0;
+    }
+  }
+  assert.equal(ctx.jsQR(px, size, size).data, text);
+  const wb = ctx.XLSX.utils.book_new();
+  ctx.XLSX.utils.book_append_sheet(wb, ctx.XLSX.utils.aoa_to_sheet([['Ad', 'Şube'], ['Çağla', '9-İ']]), 'Liste');
+  const back = ctx.XLSX.read(ctx.XLSX.write(wb, { type: 'array', bookType: 'xlsx' }), { type: 'array' });
+  assert.deepEqual(JSON.parse(JSON.stringify(ctx.XLSX.utils.sheet_to_json(back.Sheets.Liste, { header: 1 }))), [['Ad', 'Şube'], ['Çağla', '9-İ']]);
 });

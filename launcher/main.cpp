@@ -23,5 +23,5 @@ int main(int argc, char** argv) {
     case Mode::Normal:
       break;
   }
-  return normalStart(cl);
+  return normalStart(cl, timingsFromEnvironment());
 }

@@ -1,5 +1,6 @@
 #include "launcher/normal_start.h"
 
+#include <cstdio>
 #include <string>
 #include <thread>
 
@@ -22,7 +23,9 @@ static void watch(const fs::path& profile, Clock::time_point start, const Timing
   int misses = 0;
   auto next = Clock::now() + t.tick;
   while (true) {
-    std::this_thread::sleep_until(next);
+    // sleep_for of a non-negative span: some thread libraries mishandle deadlines in the past.
+    auto now = Clock::now();
+    if (next > now) std::this_thread::sleep_for(next - now);
     next += t.tick;
     if (edgeRunning(profile)) {
       seen = true;
@@ -32,6 +35,18 @@ static void watch(const fs::path& profile, Clock::time_point start, const Timing
     ++misses;
     if (seen ? misses >= 2 : Clock::now() - start > t.neverSeen) return;
   }
+}
+
+Timings timingsFromEnvironment() {
+  Timings t;
+  std::string v = platform::env("LAVORA_TEST_TIMINGS");
+  long a = 0, b = 0, c = 0;
+  if (!v.empty() && std::sscanf(v.c_str(), "%ld,%ld,%ld", &a, &b, &c) == 3 && a > 0 && b > 0 && c > 0) {
+    t.tick = std::chrono::milliseconds(a);
+    t.neverSeen = std::chrono::milliseconds(b);
+    t.handoverWait = std::chrono::milliseconds(c);
+  }
+  return t;
 }
 
 int normalStart(const CommandLine& cl, const Timings& t) {

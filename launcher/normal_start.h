@@ -12,4 +12,8 @@ struct Timings {
   std::chrono::milliseconds handoverWait{500};
 };
 
+// The product's timings, or shorter ones that tests set in LAVORA_TEST_TIMINGS as
+// "tick,neverSeen,handoverWait" in milliseconds.
+Timings timingsFromEnvironment();
+
 int normalStart(const CommandLine& cl, const Timings& t = Timings{});

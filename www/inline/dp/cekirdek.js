@@ -1,3 +1,4 @@
+// Timetable core as the timetable page inlines it (defines DPC; needs OGR before it).
 /* @ekle inline/dp/derle.js */
 /* @ekle inline/dp/durum.js */
 /* @ekle inline/dp/coz.js */

@@ -1,3 +1,5 @@
+// Worker source "wsrc" of the timetable page (a text/plain script element): the shared teacher
+// model, then the core. The page builds the worker from this text + DPC.ISCI.
 /* @ekle ortak/ogretmen.js */
 /* @ekle inline/dp/derle.js */
 /* @ekle inline/dp/durum.js */

@@ -1,4 +1,4 @@
-// Timetable core, part 3: the solve (`DPC.coz`): greedy construction with ejection and
+// Timetable core (3/5): the solve (`DPC.coz`): greedy construction with ejection and
 // restarts, simulated annealing on local costs, explanation of what stays unplaced; and the
 // message handler of the solver worker.
 (function (DPC) {

@@ -1,4 +1,4 @@
-// Timetable core, part 4: work on a finished plan: occupancy and validation, the rule
+// Timetable core (4/5): work on a finished plan: occupancy and validation, the rule
 // report, statistics, the manual move and the export to the shared teacher list.
 // Plan entry i is paired with compiled block i (and must carry the same key when it has one).
 (function (DPC) {

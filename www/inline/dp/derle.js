@@ -1,4 +1,4 @@
-// Timetable core, part 1: settings, rule templates and the compiler that turns the
+// Timetable core (1/5): settings, rule templates and the compiler that turns the
 // page's data into blocks and flat per-cell tables. Never touches the page or storage;
 // later core files (durum.js, coz.js, denetim.js, ornek.js) extend `DPC`.
 var DPC = (function () {

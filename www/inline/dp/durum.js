@@ -1,4 +1,4 @@
-// Timetable core, part 2: the solver state (`DPC.Durum`). Occupancy is kept twice: grids
+// Timetable core (2/5): the solver state (`DPC.Durum`). Occupancy is kept twice: grids
 // of block ids per cell (who holds a cell) and one bit mask per owner and day (fast tests).
 // Nothing here allocates after construction: the annealing loop calls it millions of times.
 (function (DPC) {

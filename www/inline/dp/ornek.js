@@ -1,4 +1,4 @@
-// Timetable core, part 5: a sample vocational school (`DPC.ornekOkul`) for trying the
+// Timetable core (5/5): a sample vocational school (`DPC.ornekOkul`) for trying the
 // timetable out; deterministic for a given seed.
 (function (DPC) {
   'use strict';

@@ -16,39 +16,48 @@ var TALA = (function (T) {
     return OZEL.test(s) ? s.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;') : s;
   }
 
-  // The writers push pieces into one array (w) that is joined once: a 200-page document is
-  // millions of small strings, and nested concatenation would make the join slow.
-  var rprOnbellek = {};
+  // The writers append pieces to one growing text (w.push). A 200-page document has hundreds of
+  // thousands of paragraphs; the fixed markup around a paragraph's text is cached as one piece,
+  // because every piece costs more when the text is finally laid out flat than its length does.
+  function Yazici(s) { this.s = s; }
+  Yazici.prototype.push = function (a, b, c) {
+    this.s += a;
+    if (b !== undefined) this.s += b;
+    if (c !== undefined) this.s += c;
+  };
+
+  var RUN_T = '<w:t xml:space="preserve">';
   function rPr(o) {
-    var k = (o.b ? 'b' : '') + (o.i ? 'i' : '') + (o.sz || 24);
-    return rprOnbellek[k] || (rprOnbellek[k] = '<w:rPr><w:rFonts w:ascii="Times New Roman" w:hAnsi="Times New Roman" w:cs="Times New Roman"/>' +
-      (o.b ? '<w:b/>' : '') + (o.i ? '<w:i/>' : '') + '<w:sz w:val="' + (o.sz || 24) + '"/></w:rPr>');
+    return '<w:rPr><w:rFonts w:ascii="Times New Roman" w:hAnsi="Times New Roman" w:cs="Times New Roman"/>' +
+      (o.b ? '<w:b/>' : '') + (o.i ? '<w:i/>' : '') + '<w:sz w:val="' + (o.sz || 24) + '"/></w:rPr>';
   }
 
+  // o: al (left/center/right/both), after, b, i, sz, tab (right tab stop position).
+  // on: markup written right before the paragraph (table row/cell tags); son: the paragraph closes a cell.
   // One run per line, each line after the first starting with a break; tabs become tab elements.
-  function runs(w, text, o) {
-    var rp = rPr(o), x = xesc(text);
+  var basOnbellek = {};
+  function para(w, text, o, on, son) {
+    var after = o.after == null ? 120 : o.after;
+    var k = (on || '') + '|' + after + '|' + (o.al || '') + '|' + (o.tab || '') + '|' + (o.b ? 'b' : '') + (o.i ? 'i' : '') + (o.sz || 24);
+    var bas = basOnbellek[k];
+    if (!bas) {
+      var p = (on || '') + '<w:p><w:pPr>' +
+        (o.tab ? '<w:tabs><w:tab w:val="right" w:pos="' + o.tab + '"/></w:tabs>' : '') +
+        '<w:spacing w:after="' + after + '"/>' + (o.al ? '<w:jc w:val="' + o.al + '"/>' : '') + '</w:pPr>';
+      var r = '<w:r>' + rPr(o);
+      bas = basOnbellek[k] = { p: p + r + RUN_T, r: r };
+    }
+    var x = xesc(text);
     if (x.indexOf('\n') < 0 && x.indexOf('\t') < 0) {
-      w.push('<w:r>', rp, '<w:t xml:space="preserve">', x, '</w:t></w:r>');
+      w.push(bas.p, x, son ? SON_HUCRE : '</w:t></w:r></w:p>');
       return;
     }
     x.split('\n').forEach(function (line, i) {
-      w.push('<w:r>', rp, i ? '<w:br/><w:t xml:space="preserve">' : '<w:t xml:space="preserve">',
-        line.split('\t').join('</w:t><w:tab/><w:t xml:space="preserve">'), '</w:t></w:r>');
+      w.push(i ? bas.r + '<w:br/>' + RUN_T : bas.p, line.split('\t').join('</w:t><w:tab/>' + RUN_T), '</w:t></w:r>');
     });
+    w.push(son ? '</w:p></w:tc>' : '</w:p>');
   }
-
-  // o: al (left/center/right/both), after, b, i, sz, tab (right tab stop position), sect (sectPr xml).
-  var pPrOnbellek = {};
-  function para(w, text, o) {
-    var after = o.after == null ? 120 : o.after;
-    var k = after + '|' + (o.al || '') + '|' + (o.tab || '');
-    w.push(pPrOnbellek[k] || (pPrOnbellek[k] = '<w:p><w:pPr>' +
-      (o.tab ? '<w:tabs><w:tab w:val="right" w:pos="' + o.tab + '"/></w:tabs>' : '') +
-      '<w:spacing w:after="' + after + '"/>' + (o.al ? '<w:jc w:val="' + o.al + '"/>' : '') + '</w:pPr>'));
-    runs(w, text, o);
-    w.push('</w:p>');
-  }
+  var SON_HUCRE = '</w:t></w:r></w:p></w:tc>';
   var BOS_PARA = '<w:p><w:pPr><w:spacing w:after="0"/></w:pPr></w:p>';
 
   function kenarlar(tur) {
@@ -75,16 +84,14 @@ var TALA = (function (T) {
     var sz = o.sz || 22;
     var hucre = { after: 0, sz: sz }, kalin = { after: 0, sz: sz, b: true };
     if (o.head) {
-      w.push('<w:tr>');
-      o.head.forEach(function (c) { w.push(BASLIK_TC); para(w, c, kalin); w.push('</w:tc>'); });
+      o.head.forEach(function (c, i) { para(w, c, kalin, i ? BASLIK_TC : '<w:tr>' + BASLIK_TC, true); });
       w.push('</w:tr>');
     }
     o.rows.forEach(function (r) {
-      w.push('<w:tr>');
       r.forEach(function (c, i) {
-        w.push('<w:tc>');
-        if (o.hucre) o.hucre(w, c, i); else para(w, c, o.kv && i === 0 ? kalin : hucre);
-        w.push('</w:tc>');
+        var on = i ? '<w:tc>' : '<w:tr><w:tc>';
+        if (o.hucre) { w.push(on); o.hucre(w, c, i); w.push('</w:tc>'); }
+        else para(w, c, o.kv && i === 0 ? kalin : hucre, on, true);
       });
       w.push('</w:tr>');
     });
@@ -174,7 +181,7 @@ var TALA = (function (T) {
     var sayfa = yatay ? A4Y : A4;
     var tam = sayfa.w - 2 * sayfa.kenar;
     var ctx = { sayfa: sayfa, genislik: tam };
-    var w = ['<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n<w:document xmlns:w="' + W_NS + '"><w:body>'];
+    var w = new Yazici('<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n<w:document xmlns:w="' + W_NS + '"><w:body>');
     list.forEach(function (b) {
       if (b.t === 'colstart') {
         bolumSonu(w, ctx, false);
@@ -188,7 +195,7 @@ var TALA = (function (T) {
     });
     // Continuous, so that text after a two-column stretch goes on on the same page.
     w.push(sectPr(ctx, false), '</w:body></w:document>');
-    return w.join('');
+    return w.s;
   }
 
   // UTF-8 through the platform's encoder where there is one.
@@ -222,23 +229,29 @@ var TALA = (function (T) {
     return (crc ^ -1) >>> 0;
   }
 
-  // Stored ZIP of [name, text] pairs in the given order; names are UTF-8 (flag 0x0800).
+  // Stored ZIP of [name, text or bytes] pairs in the given order; names are UTF-8 (flag 0x0800).
+  // Texts are encoded straight into the archive, so a long document is never copied twice.
   function zip(entries) {
-    var parts = entries.map(function (e) {
-      var name = utf8(e[0]), data = typeof e[1] === 'string' ? utf8(e[1]) : e[1];
-      return { name: name, data: data, crc: crc32(data) };
+    var enc = typeof TextEncoder !== 'undefined' ? new TextEncoder() : null;
+    var parts = entries.map(function (e) { return { name: utf8(e[0]), src: e[1] }; });
+    var en = 22;
+    parts.forEach(function (p) {
+      en += 76 + 2 * p.name.length + (typeof p.src === 'string' ? 3 * p.src.length : p.src.length);
     });
-    var yerel = 0, merkez = 0;
-    parts.forEach(function (p) { yerel += 30 + p.name.length + p.data.length; merkez += 46 + p.name.length; });
-    var out = new Uint8Array(yerel + merkez + 22), v = new DataView(out.buffer), o = 0;
+    var out = new Uint8Array(en), v = new DataView(out.buffer), o = 0;
     function u16(x) { v.setUint16(o, x, true); o += 2; }
     function u32(x) { v.setUint32(o, x >>> 0, true); o += 4; }
-    function ortak(p) { u16(20); u16(0x0800); u16(0); u16(0); u16(0x0021); u32(p.crc); u32(p.data.length); u32(p.data.length); u16(p.name.length); u16(0); }
+    function ortak(p) { u16(20); u16(0x0800); u16(0); u16(0); u16(0x0021); u32(p.crc); u32(p.size); u32(p.size); u16(p.name.length); u16(0); }
     parts.forEach(function (p) {
+      var bas = o + 30 + p.name.length;
+      if (typeof p.src !== 'string') { out.set(p.src, bas); p.size = p.src.length; }
+      else if (enc && enc.encodeInto) p.size = enc.encodeInto(p.src, out.subarray(bas)).written;
+      else { var b = utf8(p.src); out.set(b, bas); p.size = b.length; }
+      p.crc = crc32(out.subarray(bas, bas + p.size));
       p.off = o;
       u32(0x04034b50); ortak(p);
-      out.set(p.name, o); o += p.name.length;
-      out.set(p.data, o); o += p.data.length;
+      out.set(p.name, o);
+      o = bas + p.size;
     });
     var dirOff = o;
     parts.forEach(function (p) {
@@ -247,7 +260,7 @@ var TALA = (function (T) {
     });
     var dirSize = o - dirOff;
     u32(0x06054b50); u16(0); u16(0); u16(parts.length); u16(parts.length); u32(dirSize); u32(dirOff); u16(0);
-    return out;
+    return out.slice(0, o);
   }
 
   var CONTENT_TYPES = '<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n' +

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <set>
 
 #include "platform/platform.h"
@@ -76,9 +75,15 @@ std::optional<TreeFile> DiskTree::read(std::string_view name) const {
   if (!p) return std::nullopt;
   std::error_code ec;
   if (!fs::is_regular_file(*p, ec)) return std::nullopt;
-  std::ifstream in(*p, std::ios::binary);
+  std::ifstream in(*p, std::ios::binary | std::ios::ate);
   if (!in) return std::nullopt;
-  auto data = std::make_shared<std::string>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  auto size = static_cast<std::streamoff>(in.tellg());
+  if (size < 0) return std::nullopt;
+  auto data = std::make_shared<std::string>(static_cast<size_t>(size), '\0');
+  in.seekg(0);
+  // A file that shrank while it was read is served as far as it was read.
+  in.read(data->data(), size);
+  data->resize(static_cast<size_t>(in.gcount()));
   if (in.bad()) return std::nullopt;
   return TreeFile{data, *data};
 }

@@ -173,6 +173,7 @@ var DPE = (function () {
     if (!bos) {
       st[liste].forEach(function (r) {
         satirlar.push(cols.map(function (c) {
+          if (c.tur === 'sayi') return typeof r[c.k] === 'number' ? r[c.k] : '';
           var v = DPV.goster(c.tur, r[c.k]);
           return c.tur === 'kutu' ? (v ? 'x' : '') : v;
         }));

@@ -546,6 +546,12 @@ var DPV = (function () {
 
   // ---- Spreadsheet import --------------------------------------------------------------
 
+  // Headers are matched without circumflexes: the name normalisation drops "â", so "Mekân"
+  // would never contain "mekan".
+  function baslikNorm(v) {
+    return norm(metin(v).replace(/[âÂ]/g, 'a').replace(/[îÎ]/g, 'i').replace(/[ûÛ]/g, 'u'));
+  }
+
   // Header row among the first 25 rows: per row, each column takes the first cell that matches
   // its pattern and no earlier column took. null when no row holds the first column and one more.
   function baslikBul(liste, satirlar) {
@@ -553,7 +559,7 @@ var DPV = (function () {
     var sinir = Math.min(25, satirlar.length);
     for (var r = 0; r < sinir; r++) {
       var satir = Array.isArray(satirlar[r]) ? satirlar[r] : [];
-      var n = satir.map(norm), alinan = {}, yer = {}, bulunan = 0;
+      var n = satir.map(baslikNorm), alinan = {}, yer = {}, bulunan = 0;
       cols.forEach(function (c) {
         for (var j = 0; j < n.length; j++) {
           if (!n[j] || alinan[j] || !c.d(n[j])) continue;

@@ -7,11 +7,13 @@
 
 namespace fs = std::filesystem;
 
-fs::path findBrowser() {
-  for (const auto& c : platform::browserCandidates())
+fs::path findBrowser(const std::function<std::string(const char*)>& env) {
+  for (const auto& c : platform::browserCandidates(env))
     if (platform::runnableFile(c)) return c;
   return {};
 }
+
+fs::path findBrowser() { return findBrowser(platform::env); }
 
 const char* const kSeedPreferences =
     "{\"download\":{\"prompt_for_download\":true,\"directory_upgrade\":true},\"browser\":{\"has_seen_welcome_page\":"

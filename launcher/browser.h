@@ -3,13 +3,16 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 class Log;
 
-// First browser candidate that can be started, or an empty path.
+// First browser candidate that can be started, or an empty path; the candidates come from the
+// environment variables that `env` returns (the process environment by default).
 std::filesystem::path findBrowser();
+std::filesystem::path findBrowser(const std::function<std::string(const char*)>& env);
 
 // The seed preferences: downloads ask where to save, no welcome page.
 extern const char* const kSeedPreferences;
@@ -23,4 +26,5 @@ std::vector<std::string> windowArguments(const std::string& url, const std::file
 void openWindow(const std::filesystem::path& browser, const std::string& url, const std::filesystem::path& profile,
                 Log* log);
 
+// True while a browser runs on the profile folder (it holds the profile's lock).
 bool edgeRunning(const std::filesystem::path& profile);

@@ -8,7 +8,6 @@
 #include "launcher/data_dir.h"
 #include "launcher/instance.h"
 #include "launcher/log.h"
-#include "launcher/release.h"
 #include "platform/platform.h"
 #include "server/content_source.h"
 #include "server/http_server.h"
@@ -56,41 +55,27 @@ int normalStart(const CommandLine& cl, const Timings& t) {
   fs::path profile = data / "Profil";
   fs::path browser = findBrowser();
   auto url = [&](int port) { return "http://127.0.0.1:" + std::to_string(port) + cl.startPath; };
-  const int first = release::portlar[0];
-
-  if (!singleInstance()) {
-    for (int i = 0; i < t.handoverTries; ++i) {
-      if (ping(first)) {
-        openWindow(browser, url(first), profile, &log);
-        return 0;
-      }
-      std::this_thread::sleep_for(t.handoverWait);
-    }
-  }
-  for (int port : release::portlar) {
-    if (ping(port)) {
-      openWindow(browser, url(port), profile, &log);
-      return 0;
-    }
-  }
 
   std::unique_ptr<HttpServer> server;
-  int port = 0;
-  for (int p : release::portlar) {
-    if ((server = HttpServer::listen(p))) {
-      port = p;
-      break;
-    }
+  PortSteps steps{
+      [](int port) { return ping(port); },
+      [](std::chrono::milliseconds d) { std::this_thread::sleep_for(d); },
+      [&server](int port) { return (server = HttpServer::listen(port)) != nullptr; },
+  };
+  PortChoice choice = choosePort(singleInstance(), steps, t.handoverTries, t.handoverWait);
+  if (choice.kind == PortChoice::HandOver) {
+    openWindow(browser, url(choice.port), profile, &log);
+    return 0;
   }
-  if (!server) {
+  if (choice.kind == PortChoice::NoFreePort) {
     platform::msgBox("Perdix başlatılamadı: yerel bağlantı noktası (47421-47425) kullanımda.");
     return 0;
   }
   server->start(yeniMux(), [&log](const std::string& m) { log.write(m); });
-  log.write("sunucu: " + std::to_string(port) + " kaynak: " + kaynakAdi());
+  log.write("sunucu: " + std::to_string(choice.port) + " kaynak: " + kaynakAdi());
 
   auto start = Clock::now();
-  openWindow(browser, url(port), profile, &log);
+  openWindow(browser, url(choice.port), profile, &log);
   watch(profile, start, t);
   server->close();
   return 0;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,16 +36,17 @@ std::tm localTime(std::time_t t);
 // one can be shown, else the text on standard error.
 void msgBox(const std::string& text);
 
-// Starts a program without waiting for it. On failure returns false and fills err with the
-// system's error text.
+// Starts a program without waiting for it; it inherits none of the launcher's open files or
+// sockets. On failure returns false and fills err with the system's error text.
 bool startProcess(const fs::path& program, const std::vector<std::string>& args, std::string& err);
 
 // Opens the URL with the user's default browser (not waited for, result ignored).
 void openDefaultBrowser(const std::string& url);
 
-// Browser executables to try, in order, for the application window, and whether a candidate can
-// be started (it exists, is not a folder and, where the system has the notion, is executable).
-std::vector<fs::path> browserCandidates();
+// Browser executables to try, in order, for the application window, built from the environment
+// variables that `env` returns (platform::env in the product), and whether a candidate can be
+// started (it exists, is not a folder and, where the system has the notion, is executable).
+std::vector<fs::path> browserCandidates(const std::function<std::string(const char*)>& env);
 bool runnableFile(const fs::path& p);
 
 // True while a browser runs on the given profile folder.

@@ -66,9 +66,9 @@ std::tm localTime(std::time_t t) {
   return out;
 }
 
-static std::vector<fs::path> pathDirs() {
+// Folders of a PATH value; empty entries (the current folder) are skipped.
+static std::vector<fs::path> pathDirs(const std::string& path) {
   std::vector<fs::path> out;
-  std::string path = env("PATH");
   size_t start = 0;
   while (start <= path.size()) {
     size_t end = path.find(':', start);
@@ -80,7 +80,7 @@ static std::vector<fs::path> pathDirs() {
 }
 
 static bool onPath(const char* program, std::string& found) {
-  for (const auto& dir : pathDirs()) {
+  for (const auto& dir : pathDirs(env("PATH"))) {
     if (runnableFile(dir / program)) {
       found = (dir / program).string();
       return true;
@@ -125,14 +125,29 @@ bool startProcess(const fs::path& program, const std::vector<std::string>& args,
   std::vector<char*> a;
   for (auto& s : all) a.push_back(const_cast<char*>(s.c_str()));
   a.push_back(nullptr);
+  posix_spawn_file_actions_t fa;
+  posix_spawn_file_actions_init(&fa);
+  // A browser outlives the launcher: had it inherited the listening socket, the port would stay
+  // taken with nobody answering, and the next start would serve on another port (another origin,
+  // so the user's stored data would seem gone). The log file must not stay open in it either.
+  posix_spawn_file_actions_addclosefrom_np(&fa, 3);
   posix_spawnattr_t attr;
   posix_spawnattr_init(&attr);
-  // Its own process group, so a signal to the launcher's group does not close the window.
-  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
+  // Its own process group, so a signal to the launcher's group does not close the window; and the
+  // signal dispositions a program expects, not the launcher's ignored SIGCHLD and SIGPIPE.
+  sigset_t def, none;
+  sigemptyset(&def);
+  sigaddset(&def, SIGCHLD);
+  sigaddset(&def, SIGPIPE);
+  sigemptyset(&none);
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
   posix_spawnattr_setpgroup(&attr, 0);
+  posix_spawnattr_setsigdefault(&attr, &def);
+  posix_spawnattr_setsigmask(&attr, &none);
   pid_t pid;
-  int rc = posix_spawn(&pid, a[0], nullptr, &attr, a.data(), environ);
+  int rc = posix_spawn(&pid, a[0], &fa, &attr, a.data(), environ);
   posix_spawnattr_destroy(&attr);
+  posix_spawn_file_actions_destroy(&fa);
   if (rc != 0) {
     err = std::strerror(rc);
     return false;
@@ -145,12 +160,12 @@ void openDefaultBrowser(const std::string& url) {
   if (onPath("xdg-open", prog)) startProcess(prog, {url}, err);
 }
 
-std::vector<fs::path> browserCandidates() {
-  // Edge first, as on Windows.
-  std::vector<fs::path> out;
+std::vector<fs::path> browserCandidates(const std::function<std::string(const char*)>& lookup) {
+  // Edge first, as on Windows; each name is looked for in every folder of PATH before the next.
+  std::vector<fs::path> dirs = pathDirs(lookup("PATH")), out;
   for (const char* name : {"microsoft-edge", "microsoft-edge-stable", "google-chrome", "google-chrome-stable",
                            "chromium", "chromium-browser"})
-    for (const auto& dir : pathDirs()) out.push_back(dir / name);
+    for (const auto& dir : dirs) out.push_back(dir / name);
   return out;
 }
 

@@ -110,10 +110,9 @@ bool startProcess(const fs::path& program, const std::vector<std::string>& args,
   STARTUPINFOW si{};
   si.cb = sizeof si;
   PROCESS_INFORMATION pi{};
-  // A bare name such as "rundll32" is looked up on the search path, so no application name.
-  bool bare = !program.has_parent_path();
-  if (!CreateProcessW(bare ? nullptr : program.wstring().c_str(), cmd.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                      nullptr, &si, &pi)) {
+  // The program is named by its full path, never looked up on the search path, and inherits no handles.
+  if (!CreateProcessW(program.wstring().c_str(), cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si,
+                      &pi)) {
     err = lastErrorText(GetLastError());
     return false;
   }
@@ -123,11 +122,16 @@ bool startProcess(const fs::path& program, const std::vector<std::string>& args,
 }
 
 void openDefaultBrowser(const std::string& url) {
+  // rundll32 from the system folder: looked up by name, a copy planted in the current folder or
+  // beside the launcher (a downloads folder, say) would run instead.
+  wchar_t sys[MAX_PATH];
+  UINT n = GetSystemDirectoryW(sys, MAX_PATH);
+  if (n == 0 || n >= MAX_PATH) return;
   std::string err;
-  startProcess(L"rundll32", {"url.dll,FileProtocolHandler", url}, err);
+  startProcess(fs::path(std::wstring(sys, n)) / L"rundll32.exe", {"url.dll,FileProtocolHandler", url}, err);
 }
 
-std::vector<fs::path> browserCandidates() {
+std::vector<fs::path> browserCandidates(const std::function<std::string(const char*)>& lookup) {
   struct C { const char* var; const wchar_t* rest; };
   static const C table[] = {
       {"ProgramFiles(x86)", L"Microsoft\\Edge\\Application\\msedge.exe"},
@@ -139,7 +143,7 @@ std::vector<fs::path> browserCandidates() {
   };
   std::vector<fs::path> out;
   for (const auto& c : table) {
-    std::string base = env(c.var);
+    std::string base = lookup(c.var);
     if (!base.empty()) out.push_back(utf8Path(base) / c.rest);
   }
   return out;

@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 #include "selftest/self_test.h"
 #include "server/server_only.h"
+#include "updater/update.h"
 
 int main(int argc, char** argv) {
   platform::prepareProcess();
@@ -18,8 +19,7 @@ int main(int argc, char** argv) {
       yalnizSunucu();
       return 0;
     case Mode::Guncelle:
-      std::printf("güncelleme bu sürümde yok\n");
-      return 1;
+      return guncelle(true);
     case Mode::Normal:
       break;
   }

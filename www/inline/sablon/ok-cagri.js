@@ -50,7 +50,7 @@
       ['Konu', yil + ' Eğitim-Öğretim Yılı, ' + donem + ' ' + no + '. Öğretmenler Kurulu Toplantısı'],
       ['Tarih', T.trDate(T.al(f, 'ytarih') || tarih)]
     ]));
-    b.push({ t: 'center', x: (okul ? T.U(okul) : '………………') + ' MÜDÜRLÜĞÜNE' });
+    b.push({ t: 'center', x: (okul ? T.U(okul) : '……………') + ' MÜDÜRLÜĞÜNE' });
     b.push({ t: 'center', x: '(Okulumuz İdareci ve Öğretmenlerine)' });
     b.push({
       t: 'p', x: 'Okulumuz öğretmenler kurulu, ' + yil + ' eğitim-öğretim yılı ' + (adi || NOKTA) + ' toplantısını aşağıdaki ' +

@@ -208,7 +208,8 @@
     var st = U.state, s = st.sonuc;
     var h = DPE.hazirla(st);
     if (!h.pr) {
-      kutu.appendChild(el('div', { class: 'kutu-hata' }, 'Veri derlenemedi: ' + h.hata));
+      kutu.appendChild(el('div', { class: 'kutu-hata' }, 'Program gösterilemiyor: ' + h.hata));
+      kutu.appendChild(U.mesajKutusu('program'));
       return;
     }
     if (DPV.eskiMi(st, h.pr)) {

@@ -263,3 +263,28 @@ test('without workers the page solves on its own thread; a failing storage write
   assert.equal(await mesaj(page, 'durum'), hata, 'a new failure after a good write is reported again');
   assert.deepEqual(h.errors, []);
 });
+
+test('inside a frame of the application the page solves in its worker and downloads its workbook', async () => {
+  const page = h.page;
+  await page.goto(h.url + 'vemo/gizlilik.html');
+  await page.evaluate(() => localStorage.clear());
+  await page.evaluate(() => {
+    const f = document.createElement('iframe');
+    f.src = 'dersprogrami.html';
+    f.style.cssText = 'width:100%;height:80vh';
+    document.body.prepend(f);
+  });
+  const cerceve = page.frameLocator('iframe');
+  await cerceve.locator('[data-ornek]').click();
+  const frame = page.frames().find((f) => f.url().endsWith('/vemo/dersprogrami.html'));
+  await frame.evaluate(() => { DPUI.state.settings.sure = 0.5; DPUI.kaydet(); });
+  await cerceve.locator('[data-sekme="program"]').click();
+  await cerceve.locator('[data-coz]').click();
+  await cerceve.locator('table.izgara').waitFor({ timeout: 20000 });
+  await cerceve.locator('[data-sekme="evrak"]').click();
+  const [d] = await Promise.all([page.waitForEvent('download'), cerceve.locator('[data-excel]').click()]);
+  assert.equal(d.suggestedFilename(), 'ders-programi.xlsx');
+  assert.equal(JSON.parse(await page.evaluate(() => localStorage.getItem('dersprog_v1'))).subeler.length, 40);
+  assert.deepEqual(h.errors, []);
+  assert.deepEqual(h.blocked, []);
+});

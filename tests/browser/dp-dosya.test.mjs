@@ -21,6 +21,8 @@ const durum = (page) => page.evaluate(() => JSON.parse(JSON.stringify(DPUI.state
 async function yaz(page, odak, deger) {
   await page.fill(`[data-odak="${odak}"]`, deger);
   await page.press(`[data-odak="${odak}"]`, 'Tab');
+  // Some edits redraw after their event (a zero timer): let it run first.
+  await page.evaluate(() => new Promise((r) => setTimeout(r, 0)));
 }
 
 function kitap(sayfalar, bookType = 'xlsx') {

@@ -29,6 +29,8 @@ const mesaj = (page, alan) => page.locator(`.mesaj[data-alan="${alan}"]`).textCo
 async function yaz(page, odak, deger) {
   await page.fill(`[data-odak="${odak}"]`, deger);
   await page.press(`[data-odak="${odak}"]`, 'Tab');
+  // Some edits redraw after their event (a zero timer): let it run first.
+  await page.evaluate(() => new Promise((r) => setTimeout(r, 0)));
 }
 const sekme = (page, id) => page.click(`[data-sekme="${id}"]`);
 const durum = (page) => page.evaluate(() => JSON.parse(JSON.stringify(DPUI.state)));
@@ -69,7 +71,8 @@ async function elleGir(page) {
   await page.selectOption('[data-odak="kural.7.kapsam"]', 'sube');
   await yaz(page, 'kural.7.deger', '9/A');
   await yaz(page, 'kural.7.gunler', 'cuma');
-  assert.equal(await page.locator('tr[data-kural] .kural-adi').nth(7).textContent(), 'Kural 8: Şube 9/A · Cuma ders yok');
+  // Rule rows redraw after the edit's event has finished.
+  await page.waitForFunction(() => document.querySelectorAll('tr[data-kural] .kural-adi')[7]?.textContent === 'Kural 8: Şube 9/A · Cuma ders yok');
 }
 
 test('a school typed by hand is solved in a worker with progress, moved, locked, re-solved and kept', async () => {
@@ -222,8 +225,7 @@ test('rule changes re-solve on their own; an empty school asks for lessons; solv
     document.getElementById('wsrc').textContent = 'throw new Error("çekirdek bozuk");';
   });
   await page.click('[data-coz]');
-  await page.waitForFunction(() => /^Çözücü hatası/.test(document.querySelector('.mesaj[data-alan="program"]').textContent));
-  assert.equal(await mesaj(page, 'program'), 'Çözücü hatası: çekirdek bozuk');
+  await page.waitForFunction(() => document.querySelector('.mesaj[data-alan="program"]').textContent === 'Çözücü hatası: çekirdek bozuk');
   assert.equal(await page.locator('[data-coz]').isDisabled(), false);
   assert.equal(await page.evaluate(() => DPUI.cozuluyor()), false);
   assert.deepEqual(h.errors, []);

@@ -140,6 +140,9 @@
 
   // ---- Program tab ---------------------------------------------------------------------
 
+  // Turkish decimal comma.
+  function ondalik(x) { return String(x).replace('.', ','); }
+
   function rakam(etiket, deger) {
     return el('div', { class: 'rakam' }, [el('span', { class: 'r-etiket' }, etiket), el('b', null, String(deger))]);
   }
@@ -219,10 +222,10 @@
     var i = s.istat || {};
     kutu.appendChild(el('div', { class: 'rakamlar' }, [
       rakam('Yerleşmeyen', s.yerlesmeyen.length),
-      rakam('Pencere ort.', (i.pencereOrt || 0) + ' sa/öğr.'),
+      rakam('Pencere ort.', ondalik(i.pencereOrt || 0) + ' sa/öğr.'),
       rakam('En kötü gün', (i.pencereMax || 0) + ' sa'),
       rakam('Boş günlü', (i.bosGunlu || 0) + '/' + (i.ogretmen || 0)),
-      rakam('Süre', (Number(s.sn) || 0).toFixed(1) + ' sn'),
+      rakam('Süre', ondalik((Number(s.sn) || 0).toFixed(1)) + ' sn'),
     ]));
     if (s.hata.length) kutu.appendChild(el('div', { class: 'kutu-hata' }, 'Veri hataları: ' + s.hata.join('; ')));
     if (s.yerlesmeyen.length) {

@@ -7,6 +7,14 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { targets } from '../lib/launcher.mjs';
 
+// A normal start hands its window to any launcher that already answers; these tests need none.
+async function noLauncherRunning() {
+  for (const port of [47421, 47422, 47423, 47424, 47425]) {
+    const answer = await fetch(`http://127.0.0.1:${port}/__ok_ping`).then((r) => r.text(), () => '');
+    assert.ok(!answer.startsWith('lavora-'), `a launcher left running answers on ${port}`);
+  }
+}
+
 const QUICK = {
   LAVORA_TEST_TIMINGS: '100,400,50',
   PATH: '/nonexistent',  // no browser and no xdg-open for the Linux build
@@ -17,6 +25,7 @@ const LINE = /^\[(\d+)\] (\d{4})\/(\d\d)\/(\d\d) (\d\d):(\d\d):(\d\d) (.*)$/;
 for (const t of targets()) {
   describe(`baslatici.log (${t.name})`, () => {
     const start = async () => {
+      await noLauncherRunning();
       const env = t.wine ? { ...QUICK, PATH: process.env.PATH } : QUICK;
       const r = await t.run([], { env, timeout: 60000 });
       assert.equal(r.code, 0);

@@ -4,40 +4,10 @@
 // Run by hand after a design change: node tools/ikon-ciz.mjs
 import fs from 'node:fs';
 import path from 'node:path';
-import zlib from 'node:zlib';
+import { png } from './png.mjs';
 import { WWW } from './www-plan.mjs';
 
 const hex = (h) => [1, 3, 5].map((i) => parseInt(h.slice(i, i + 2), 16));
-
-function crc32(buf) {
-  let c, crc = 0xffffffff;
-  for (const b of buf) {
-    c = (crc ^ b) & 0xff;
-    for (let k = 0; k < 8; k++) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
-    crc = (crc >>> 8) ^ c;
-  }
-  return (crc ^ 0xffffffff) >>> 0;
-}
-
-function parca(tur, veri) {
-  const uz = Buffer.alloc(4); uz.writeUInt32BE(veri.length);
-  const tv = Buffer.concat([Buffer.from(tur, 'latin1'), veri]);
-  const crc = Buffer.alloc(4); crc.writeUInt32BE(crc32(tv));
-  return Buffer.concat([uz, tv, crc]);
-}
-
-export function png(genislik, yukseklik, rgb) {
-  const ihdr = Buffer.alloc(13);
-  ihdr.writeUInt32BE(genislik, 0); ihdr.writeUInt32BE(yukseklik, 4);
-  ihdr[8] = 8; ihdr[9] = 2; // 8-bit RGB, opaque: maskable icons fill the whole square
-  const satir = genislik * 3 + 1;
-  const ham = Buffer.alloc(satir * yukseklik);
-  for (let y = 0; y < yukseklik; y++) rgb.copy(ham, y * satir + 1, y * genislik * 3, (y + 1) * genislik * 3);
-  return Buffer.concat([
-    Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]),
-    parca('IHDR', ihdr), parca('IDAT', zlib.deflateSync(ham, { level: 9 })), parca('IEND', Buffer.alloc(0)),
-  ]);
-}
 
 // Shapes in unit coordinates (0..1); each returns true when the point is inside.
 const kutu = (x0, y0, x1, y1, r = 0) => (x, y) => {

@@ -1,39 +1,21 @@
 // Draws the launcher's icon (an orange rounded square with a white page) at five sizes and writes
 // them as one .ico file with PNG images.
 import fs from 'node:fs';
-import zlib from 'node:zlib';
+import { png } from './png.mjs';
 
 const out = process.argv[2];
 const sizes = [16, 24, 32, 48, 256];
 
-const crcTable = Array.from({ length: 256 }, (_, n) => {
-  let c = n;
-  for (let k = 0; k < 8; k++) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
-  return c >>> 0;
-});
-const crc32 = (buf) => {
-  let c = 0xffffffff;
-  for (const b of buf) c = crcTable[(c ^ b) & 255] ^ (c >>> 8);
-  return (c ^ 0xffffffff) >>> 0;
-};
-function chunk(type, data) {
-  const len = Buffer.alloc(4); len.writeUInt32BE(data.length);
-  const td = Buffer.concat([Buffer.from(type, 'latin1'), data]);
-  const crc = Buffer.alloc(4); crc.writeUInt32BE(crc32(td));
-  return Buffer.concat([len, td, crc]);
-}
-
-function png(n) {
-  const px = Buffer.alloc(n * (n * 4 + 1));
+function draw(n) {
+  const px = Buffer.alloc(n * n * 4);
   const r = n * 0.22; // corner radius
   const inside = (x, y) => {
     const cx = Math.min(Math.max(x, r), n - r), cy = Math.min(Math.max(y, r), n - r);
     return (x - cx) ** 2 + (y - cy) ** 2 <= r * r;
   };
   for (let y = 0; y < n; y++) {
-    px[y * (n * 4 + 1)] = 0;
     for (let x = 0; x < n; x++) {
-      const o = y * (n * 4 + 1) + 1 + x * 4;
+      const o = (y * n + x) * 4;
       const fx = x + 0.5, fy = y + 0.5;
       if (!inside(fx, fy)) continue;
       const page = fx > n * 0.3 && fx < n * 0.7 && fy > n * 0.22 && fy < n * 0.78;
@@ -42,13 +24,10 @@ function png(n) {
       px[o] = R; px[o + 1] = G; px[o + 2] = B; px[o + 3] = 255;
     }
   }
-  const ihdr = Buffer.alloc(13);
-  ihdr.writeUInt32BE(n, 0); ihdr.writeUInt32BE(n, 4); ihdr[8] = 8; ihdr[9] = 6;
-  return Buffer.concat([Buffer.from([137, 80, 78, 71, 13, 10, 26, 10]), chunk('IHDR', ihdr),
-    chunk('IDAT', zlib.deflateSync(px, { level: 9 })), chunk('IEND', Buffer.alloc(0))]);
+  return png(n, n, px, 4);
 }
 
-const images = sizes.map(png);
+const images = sizes.map(draw);
 const head = Buffer.alloc(6 + 16 * sizes.length);
 head.writeUInt16LE(0, 0); head.writeUInt16LE(1, 2); head.writeUInt16LE(sizes.length, 4);
 let offset = head.length;

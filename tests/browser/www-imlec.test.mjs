@@ -81,7 +81,10 @@ test('a click listener inside a shadow root shows the pointer on hover', async (
     root.append(d);
     window.__ic = d;
   });
-  const box = await page.evaluate(() => { const r = window.__ic.getBoundingClientRect(); return { x: r.x + 5, y: r.y + 5 }; });
+  const box = await page.evaluate(() => {
+    window.__ic.scrollIntoView({ block: 'center' });
+    const r = window.__ic.getBoundingClientRect(); return { x: r.x + 5, y: r.y + 5 };
+  });
   await page.mouse.move(box.x, box.y);
   assert.equal(await page.evaluate(() => getComputedStyle(window.__ic).cursor), 'pointer');
 });

@@ -87,6 +87,10 @@ test('privacy pages: heading, version line and every section', async () => {
 test('sw.js is the cleaner: registering it empties the caches of the origin', async () => {
   const page = h.page;
   await page.goto(h.url + 'tala/gizlilik.html');
+  // The start pages register the worker too: start again without a registration.
+  await page.evaluate(async () => { for (const r of await navigator.serviceWorker.getRegistrations()) await r.unregister(); });
+  await page.goto('about:blank');
+  await page.goto(h.url + 'tala/gizlilik.html');
   const keys = await page.evaluate(async () => {
     await (await caches.open('tala-1.12.6-nasil')).put('x', new Response('eski'));
     await (await caches.open('vemo-1.12.8-nasil')).put('y', new Response('eski'));

@@ -168,6 +168,14 @@ test('the date starts at the next working day of the fixed clock; every other sa
     assert.equal(await p.locator('input[name=yer]').inputValue(), 'Kütüphane', saat);
     assert.equal(await p.locator('input[name=saat]').inputValue(), '15:00', saat);
   }
+  // The package's templates take their own defaults: the profile's subject, preset rows and values.
+  await p.fill('#q', 'DYK kurs');
+  await p.click('#cats button[data-id=ev_dyk]');
+  assert.deepEqual([await p.inputValue('input[name=ders]'), await p.inputValue('input[name=sinif]'), await p.inputValue('input[name=hafta]')],
+    ['Türkçe', '9/A', '8']);
+  await p.fill('#q', 'teslim');
+  await p.click('#cats button[data-id=ev_yilsonu_evrak]');
+  assert.equal(await p.locator('[data-k=evrak] .liste-satir input').first().inputValue(), 'Yıllık planlar');
 });
 
 test('"Bilgilerimi sıfırla" asks first; only a yes removes the profile and shows the empty form', async () => {

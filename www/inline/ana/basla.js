@@ -54,7 +54,15 @@ function evGit(gorunum, secenek) {
 function belgePaketi() {
   TALA.evpKaydet('tala');
   var ev = modul('EV');
-  if (!ev || typeof ev.init !== 'function') return;
+  if (!ev || typeof ev.init !== 'function') {
+    // Without the module, its templates still get their own defaults ("{sinif}", "{ders}", rows).
+    var asil = TALA.defaults;
+    TALA.defaults = function (t) {
+      var f = asil.apply(TALA, arguments);
+      return t && t.def ? TALA.defDoldur(t, f, durumOku('ev_last', 'obje') || {}, P) : f;
+    };
+    return;
+  }
   ev.init({
     app: 'tala',
     TALA: TALA,

@@ -108,7 +108,7 @@ test('a new teacher fills the profile, makes the zümre minutes as Word and PDF,
   assert.equal(form.gundem, `${isaret}\nDilek ve temenniler`, 'rows trimmed, the empty row left out');
   assert.equal(form.no, '3');
 
-  // Word: the Part's file name for the chosen date; LibreOffice reads the heading and the date.
+  // Word: named after the title and the chosen date; LibreOffice reads the heading and the date.
   const ad = 'Zümre_Öğretmenleri_Toplantı_Tutanağı_04.06.2027';
   const [indirilen] = await Promise.all([p.waitForEvent('download'), p.click('text=Word (.docx) indir')]);
   assert.equal(indirilen.suggestedFilename(), `${ad}.docx`);

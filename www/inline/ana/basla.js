@@ -165,6 +165,10 @@ function ustDugmeler() {
   on('bProfil', function () { cagir('profil'); });
   on('bGizlilik', function () { cagir('gizlilik'); });
   on('bAna', function () { cagir('home'); });
+  var ana = document.getElementById('bAna');
+  if (ana) ana.addEventListener('keydown', function (e) {
+    if (e.key === 'Enter' || e.key === ' ') { e.preventDefault(); cagir('home'); }
+  });
   on('asideTg', function () {
     var kapali = document.body.classList.toggle('akapali');
     this.setAttribute('aria-expanded', String(!kapali));

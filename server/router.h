@@ -34,7 +34,7 @@ struct HttpResponse {
     text_ = std::move(t);
     viewed_ = false;
   }
-  void setView(std::string_view v, std::shared_ptr<const std::string> owned = nullptr) {
+  void setView(std::string_view v, std::shared_ptr<const void> owned = nullptr) {
     view_ = v;
     owned_ = std::move(owned);
     viewed_ = true;
@@ -44,7 +44,7 @@ struct HttpResponse {
  private:
   std::string text_;
   std::string_view view_;
-  std::shared_ptr<const std::string> owned_;
+  std::shared_ptr<const void> owned_;
   bool viewed_ = false;
 };
 

@@ -79,13 +79,14 @@ std::optional<TreeFile> DiskTree::read(std::string_view name) const {
   if (!in) return std::nullopt;
   auto size = static_cast<std::streamoff>(in.tellg());
   if (size < 0) return std::nullopt;
-  auto data = std::make_shared<std::string>(static_cast<size_t>(size), '\0');
+  // Left uninitialised: the read fills it.
+  std::shared_ptr<char[]> data(new char[static_cast<size_t>(size) + 1]);
   in.seekg(0);
-  // A file that shrank while it was read is served as far as it was read.
-  in.read(data->data(), size);
-  data->resize(static_cast<size_t>(in.gcount()));
+  in.read(data.get(), size);
   if (in.bad()) return std::nullopt;
-  return TreeFile{data, *data};
+  // A file that shrank while it was read is served as far as it was read.
+  std::string_view view(data.get(), static_cast<size_t>(in.gcount()));
+  return TreeFile{std::shared_ptr<const void>(data, data.get()), view};
 }
 
 std::vector<TreeEntry> DiskTree::list(std::string_view name) const {

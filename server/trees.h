@@ -20,7 +20,7 @@ struct TreeStat {
 
 // File contents: either a view into the executable or bytes read from disk.
 struct TreeFile {
-  std::shared_ptr<const std::string> owned;
+  std::shared_ptr<const void> owned;
   std::string_view data;
 };
 

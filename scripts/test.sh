@@ -22,6 +22,7 @@ node_suite() {
 
 suite "launcher units (linux)" ctest --test-dir build/linux --output-on-failure
 suite "launcher units (windows, wine)" ctest --test-dir build/windows --output-on-failure
+suite "update package fuzzing (20 s)" bash tests/fuzz/run.sh 20
 node_suite "launcher integration" tests/launcher
 node_suite "web logic" tests/node
 node_suite "pages in chromium" tests/browser

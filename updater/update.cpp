@@ -109,17 +109,15 @@ int run(std::string& report) {
   const fs::path data = dataDir();
   const fs::path zip = data / "indirilen.zip";
   const fs::path staging = data / ".yeni";
-  bool verified = false;
-  {
-    auto in = getir(coz(address, b->Paket), err);
-    if (!in) {
-      report = "Paket indirilemedi: " + err;
-      return 1;
-    }
-    std::string digest;
-    verified = download(*in, zip, digest) && ozetEsit(digest, b->SHA256);
+  auto package = getir(coz(address, b->Paket), err);
+  if (!package) {
+    report = "Paket indirilemedi: " + err;
+    return 1;
   }
   Cleanup dropZip(zip);
+  std::string digest;
+  bool verified = download(*package, zip, digest) && ozetEsit(digest, b->SHA256);
+  package.reset();
   if (!verified) {
     report = "Paket doğrulanamadı (SHA256 uyuşmuyor); hiçbir şey değiştirilmedi.";
     return 1;

@@ -1,5 +1,6 @@
 #include "updater/fetch.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 

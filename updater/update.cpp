@@ -1,5 +1,6 @@
 #include "updater/update.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>

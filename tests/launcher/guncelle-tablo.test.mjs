@@ -111,6 +111,8 @@ for (const t of targets()) {
       const second = await t.run(['guncelle'], { env: KUTUSUZ });
       assert.deepEqual([second.code, second.stdout], [2, 'Perdix Lavora güncel (1.0.25).\n']);
       assert.deepEqual(durum(data), { ...YENI(), artik: [] });
+      // Only the normal start keeps a log.
+      assert.equal(fs.existsSync(path.join(data, 'baslatici.log')), false);
     });
   });
 }

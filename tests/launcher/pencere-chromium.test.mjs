@@ -64,14 +64,13 @@ function lockHolder(profile) {
 const alive = (pid) => { try { process.kill(pid, 0); return true; } catch { return false; } };
 
 describe('application window in Chromium (linux)', () => {
-  let x, bin, runtime, data, profile;
+  let x, bin, data, profile;
   const calls = () => fs.readdirSync(bin).filter((f) => f.startsWith('args-')).sort()
     .map((f) => fs.readFileSync(path.join(bin, f), 'utf8').split('\n').slice(0, -1));
 
   before(async () => {
     x = await startXvfb();
     bin = tempDir('lavora-chromium-bin-');
-    runtime = tempDir('lavora-run-');
     // Numbered by start time, so that the calls list in order.
     fs.writeFileSync(path.join(bin, 'chromium'), [
       '#!/bin/sh',
@@ -83,7 +82,6 @@ describe('application window in Chromium (linux)', () => {
   after(async () => {
     await x?.stop();
     fs.rmSync(bin, { recursive: true, force: true });
-    fs.rmSync(runtime, { recursive: true, force: true });
   });
   beforeEach(async () => {
     await portsFree();
@@ -91,8 +89,10 @@ describe('application window in Chromium (linux)', () => {
     data = t.freshData();
     profile = path.join(data, 'Profil');
   });
+  // Without XDG_RUNTIME_DIR the single-instance lock lives in the data folder (the stand-in
+  // browser tests give it a runtime folder).
   const env = (timings) => ({
-    PATH: `${bin}:/usr/bin:/bin`, DISPLAY: x.display, XDG_RUNTIME_DIR: runtime, LAVORA_TEST_TIMINGS: timings,
+    PATH: `${bin}:/usr/bin:/bin`, DISPLAY: x.display, XDG_RUNTIME_DIR: '', LAVORA_TEST_TIMINGS: timings,
   });
 
   test('`lavora tala` shows the teacher\'s app in an app window on its own profile and ends after the window closes', async () => {
@@ -147,8 +147,11 @@ describe('application window in Chromium (linux)', () => {
         return ws.length === 1 && ws[0].url === 'http://127.0.0.1:47422/vemo/yukle.html' && ws[0].title === 'Dorak Paneli';
       });
       browserPid = lockHolder(profile);
-      // Twenty pings of 47421 50 ms apart, then the scan finds the launcher on 47422.
-      assert.equal((await ended(start(t, ['tala'], env('500,30000,50')), 60000)).code, 0);
+      // The lock is taken, so twenty pings of 47421 50 ms apart come first; then the scan finds
+      // the launcher on 47422.
+      const second = await ended(start(t, ['tala'], env('500,30000,50')), 60000);
+      assert.equal(second.code, 0);
+      assert.ok(second.ms >= 20 * 50, `${second.ms} ms`);
       await until('the second window', async () => (await windows(profile))
         .some((v) => v.url === 'http://127.0.0.1:47422/tala/yukle.html' && v.title === 'Kivra'));
       assert.deepEqual(logMessages(data), ['sunucu: 47422 kaynak: gömülü']);

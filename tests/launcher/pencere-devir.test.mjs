@@ -136,8 +136,10 @@ for (const t of targets()) {
       try {
         await until('window of the first start', () => records(profile).length === 1);
         assert.deepEqual(logMessages(data), ['sunucu: 47422 kaynak: gömülü']);
-        // Twenty pings of 47421, 50 ms apart, then the scan finds 47422.
-        assert.equal((await ended(start(t, ['tala'], env('200,30000,50')), 60000)).code, 0);
+        // The mutex is taken, so twenty pings of 47421 50 ms apart come first; then the scan finds 47422.
+        const second = await ended(start(t, ['tala'], env('200,30000,50')), 60000);
+        assert.equal(second.code, 0);
+        assert.ok(second.ms >= 20 * 50, `${second.ms} ms`);
         const [a, b] = await until('window of the second start', () => records(profile).length === 2 && records(profile));
         assert.equal(a[0], '--app=http://127.0.0.1:47422/vemo/yukle.html');
         assert.equal(b[0], '--app=http://127.0.0.1:47422/tala/yukle.html');

@@ -15,24 +15,28 @@
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-// Runs until the window is gone: two ticks in a row without the profile in use once it was seen,
-// or more than `neverSeen` after the start when it never was.
+bool Watch::gone(bool inUse, std::chrono::milliseconds sinceStart, std::chrono::milliseconds neverSeen) {
+  if (inUse) {
+    seen = true;
+    misses = 0;
+    return false;
+  }
+  ++misses;
+  return seen ? misses >= 2 : sinceStart > neverSeen;
+}
+
+// Ticks until the window is gone; the first test comes one period after the window was opened.
 static void watch(const fs::path& profile, Clock::time_point start, const Timings& t) {
-  bool seen = false;
-  int misses = 0;
+  Watch w;
   auto next = Clock::now() + t.tick;
   while (true) {
     // sleep_for of a non-negative span: some thread libraries mishandle deadlines in the past.
     auto now = Clock::now();
     if (next > now) std::this_thread::sleep_for(next - now);
     next += t.tick;
-    if (edgeRunning(profile)) {
-      seen = true;
-      misses = 0;
-      continue;
-    }
-    ++misses;
-    if (seen ? misses >= 2 : Clock::now() - start > t.neverSeen) return;
+    bool inUse = edgeRunning(profile);
+    auto since = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+    if (w.gone(inUse, since, t.neverSeen)) return;
   }
 }
 

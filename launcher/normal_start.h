@@ -12,6 +12,16 @@ struct Timings {
   std::chrono::milliseconds handoverWait{500};
 };
 
+// The watch of the window, one tick at a time: `gone` takes whether the profile is in use now and
+// the time since the window was opened, and tells whether the window is gone. It is gone after two
+// ticks in a row without the profile in use once it was seen, or, when it never was, at the first
+// tick more than `neverSeen` after the start.
+struct Watch {
+  bool seen = false;
+  int misses = 0;
+  bool gone(bool inUse, std::chrono::milliseconds sinceStart, std::chrono::milliseconds neverSeen);
+};
+
 // The product's timings, or shorter ones that tests set in LAVORA_TEST_TIMINGS as
 // "tick,neverSeen,handoverWait" in milliseconds.
 Timings timingsFromEnvironment();

@@ -2,6 +2,7 @@
 // Strings are UTF-8 throughout; paths are std::filesystem paths.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -58,9 +59,10 @@ bool firstInstance();
 // Opens a file for appending, creating it when missing; nullptr on failure.
 std::FILE* openAppend(const fs::path& p);
 
-// Whether a loopback listener sets SO_REUSEADDR: on POSIX systems it lets a restarted launcher take
-// its port back while old connections linger; on Windows it would let another program share it.
-bool listenerReusesAddress();
+// Socket options of a loopback listener, set before it binds. POSIX: SO_REUSEADDR, so a restarted
+// launcher takes its port (and so its browser origin) back while old connections linger. Windows:
+// SO_EXCLUSIVEADDRUSE, so no other program can bind the same port and answer in its place.
+void prepareListener(std::uintptr_t socket);
 
 // Modification time of a file in seconds since the epoch, when it can be read.
 std::optional<std::time_t> modificationTime(const fs::path& p);

@@ -148,7 +148,7 @@ std::unique_ptr<HttpServer> HttpServer::listen(int port) {
   tcp::endpoint ep(asio::ip::make_address_v4("127.0.0.1"), static_cast<unsigned short>(port));
   impl->acceptor.open(ep.protocol(), ec);
   if (ec) return nullptr;
-  if (platform::listenerReusesAddress()) impl->acceptor.set_option(asio::socket_base::reuse_address(true), ec);
+  platform::prepareListener(static_cast<std::uintptr_t>(impl->acceptor.native_handle()));
   impl->acceptor.bind(ep, ec);
   if (ec) return nullptr;
   impl->acceptor.listen(asio::socket_base::max_listen_connections, ec);

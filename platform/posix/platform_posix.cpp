@@ -9,6 +9,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -210,7 +211,10 @@ bool firstInstance() {
 
 std::FILE* openAppend(const fs::path& p) { return std::fopen(p.c_str(), "ab"); }
 
-bool listenerReusesAddress() { return true; }
+void prepareListener(std::uintptr_t socket) {
+  int one = 1;
+  setsockopt(static_cast<int>(socket), SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+}
 
 std::optional<std::time_t> modificationTime(const fs::path& p) {
   struct stat st {};

@@ -1,6 +1,7 @@
 // Windows side of the operating-system layer.
 #include "platform/platform.h"
 
+#include <winsock2.h>
 #include <windows.h>
 #include <shellapi.h>
 #include <fcntl.h>
@@ -174,7 +175,11 @@ bool firstInstance() {
 
 std::FILE* openAppend(const fs::path& p) { return _wfopen(p.c_str(), L"ab"); }
 
-bool listenerReusesAddress() { return false; }
+void prepareListener(std::uintptr_t socket) {
+  BOOL one = TRUE;
+  setsockopt(static_cast<SOCKET>(socket), SOL_SOCKET, SO_EXCLUSIVEADDRUSE, reinterpret_cast<const char*>(&one),
+             sizeof one);
+}
 
 std::optional<std::time_t> modificationTime(const fs::path& p) {
   struct _stat64 st {};

@@ -1,16 +1,13 @@
 #include "server/paths.h"
 
 #include <cctype>
-#include <vector>
 
-std::string cleanPath(std::string_view p) {
-  if (p.empty()) return ".";
-  bool rooted = p[0] == '/';
+std::vector<std::string_view> cleanElements(std::string_view p, bool rooted, bool (*isSep)(char)) {
   std::vector<std::string_view> parts;
   size_t i = 0;
   while (i <= p.size()) {
-    size_t j = p.find('/', i);
-    if (j == std::string_view::npos) j = p.size();
+    size_t j = i;
+    while (j < p.size() && !isSep(p[j])) ++j;
     std::string_view e = p.substr(i, j - i);
     if (e.empty() || e == ".") {
     } else if (e == "..") {
@@ -21,6 +18,13 @@ std::string cleanPath(std::string_view p) {
     }
     i = j + 1;
   }
+  return parts;
+}
+
+std::string cleanPath(std::string_view p) {
+  if (p.empty()) return ".";
+  bool rooted = p[0] == '/';
+  auto parts = cleanElements(p, rooted, [](char c) { return c == '/'; });
   std::string out = rooted ? "/" : "";
   for (size_t k = 0; k < parts.size(); ++k) {
     if (k) out += '/';

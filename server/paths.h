@@ -4,6 +4,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+// The elements of a path after lexical cleaning: empty and "." elements dropped, ".." removing the
+// element before it and, in a rooted path, never climbing above the root.
+std::vector<std::string_view> cleanElements(std::string_view p, bool rooted, bool (*isSep)(char));
 
 // Lexical cleaning of a slash-separated path: repeated slashes, "." and ".." removed; ".." never
 // climbs above a rooted path. "" becomes ".".

@@ -1,5 +1,7 @@
 #include "updater/url.h"
 
+#include "server/paths.h"
+
 #include <cctype>
 #include <vector>
 
@@ -181,21 +183,9 @@ std::string cleanLocalPath(std::string_view p, PathStyle style) {
     if (isSep(c, style)) c = sep;
   std::string_view rest = p.substr(vol);
   bool rooted = !rest.empty() && isSep(rest[0], style);
-  std::vector<std::string_view> parts;
-  size_t i = 0;
-  while (i < rest.size()) {
-    size_t j = i;
-    while (j < rest.size() && !isSep(rest[j], style)) ++j;
-    std::string_view e = rest.substr(i, j - i);
-    if (e.empty() || e == ".") {
-    } else if (e == "..") {
-      if (!parts.empty() && parts.back() != "..") parts.pop_back();
-      else if (!rooted) parts.push_back(e);
-    } else {
-      parts.push_back(e);
-    }
-    i = j + 1;
-  }
+  auto parts = cleanElements(rest, rooted,
+                             style == PathStyle::Windows ? +[](char c) { return c == '/' || c == '\\'; }
+                                                         : +[](char c) { return c == '/'; });
   std::string out = volume;
   if (rooted) out += sep;
   for (size_t k = 0; k < parts.size(); ++k) {

@@ -15,23 +15,27 @@ export const SS_DOSYALAR = ['www/ortak/ogretmen.js'].concat(
     .filter(Boolean)
     .map((m) => 'www/' + m[1]));
 
-export function ssKaynagi() {
-  return SS_DOSYALAR.map((f) => fs.readFileSync(path.join(WWW, '..', f), 'utf8')).join('\n');
+// The page's data module (pure, like the core), for what reads the page's backups.
+export const SSV_DOSYASI = 'www/inline/ss-ui/veri.js';
+
+function kaynak(dosyalar) {
+  return dosyalar.map((f) => fs.readFileSync(path.join(WWW, '..', f), 'utf8')).join('\n');
 }
 
 // In a vm context by default (as the tests load page scripts); { hizli: true } runs the same
 // text in this realm instead, where global lookups cost what they cost in a browser: for the
-// tool and the benchmark. Neither way touches storage.
-export function ssYukle({ hizli = false } = {}) {
+// tool and the benchmark. Neither way touches storage. { veri: true } adds the page's data module SSV.
+export function ssYukle({ hizli = false, veri = false } = {}) {
+  const dosyalar = veri ? [...SS_DOSYALAR, SSV_DOSYASI] : SS_DOSYALAR;
   if (hizli) {
     // eslint-disable-next-line no-new-func
-    return new Function(ssKaynagi() + '\nreturn { OGR: OGR, SSC: SSC };')();
+    return new Function(kaynak(dosyalar) + `\nreturn { OGR: OGR, SSC: SSC, SSV: ${veri ? 'SSV' : 'undefined'} };`)();
   }
   const ctx = { console };
   vm.createContext(ctx);
-  for (const f of SS_DOSYALAR) {
+  for (const f of dosyalar) {
     const abs = path.join(WWW, '..', f);
     vm.runInContext(fs.readFileSync(abs, 'utf8'), ctx, { filename: abs });
   }
-  return { OGR: ctx.OGR, SSC: ctx.SSC };
+  return { OGR: ctx.OGR, SSC: ctx.SSC, SSV: ctx.SSV };
 }

@@ -77,16 +77,15 @@ test('rebuilding exams keeps typed types and branches; scores follow their rows 
   SSV.yenidenKur(S);
   assert.deepEqual(duz(S.exams.map((s) => [s.id, s.ders, s.levels, s.tur, s.brans])), [
     ['S1', 'Atölye Çalışması', ['10'], 'Uygulamalı', 'Alan'], ['S2', 'Biyoloji', ['9'], 'Uygulamalı', 'Fen'],
-    ['S3', 'Matematik', ['9', '10'], 'Yazılı', 'Sayısal'],
+    ['S3', 'Matematik', ['9', '10'], 'Uygulamalı', 'Sayısal'],
   ]);
   assert.deepEqual(duz(S.puan), { 'S3|1': '80', 'S3|2': 'G', 'S2|4': '55' });
   assert.equal(S.plan, null);
   // Merging the other way: the merged exam splits and each score finds its grade's exam.
   S.settings.birlestir = false;
-  S.exams[2].tur = 'Uygulamalı';
   SSV.yenidenKur(S);
   assert.deepEqual(duz(S.puan), { 'S3|1': '80', 'S4|2': 'G', 'S2|4': '55' });
-  assert.deepEqual(duz(S.exams.slice(2).map((s) => s.tur)), ['Uygulamalı', 'Uygulamalı']);
+  assert.deepEqual(duz(S.exams.slice(2).map((s) => [s.tur, s.brans])), [['Uygulamalı', 'Sayısal'], ['Uygulamalı', 'Sayısal']]);
 });
 
 test('the sample fills what is empty; sample teachers never go to the shared list', () => {

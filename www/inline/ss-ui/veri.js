@@ -180,15 +180,19 @@ var SSV = (function () {
 
   // ---- Rebuilding the exams --------------------------------------------------------------
 
-  // Exams anew from the rows; types and branches remembered per course (last year's first, then
-  // the current exams'); a score follows its row (school number, course, grade) to the new exam.
+  // Exams anew from the rows. A type or branch typed for a course and grade stays with them
+  // (a practical type wins when merged grades differ; a typed branch wins over a guessed one),
+  // else last year's; a score follows its row (school number, course, grade) to the new exam.
   function yenidenKur(S) {
     var norm = SSC.norm;
     var eskiTur = {}, eskiBrans = {};
     var eski = {};
     S.exams.forEach(function (s) {
-      eskiTur[norm(s.ders)] = s.tur;
-      eskiBrans[norm(s.ders)] = s.brans;
+      var n = norm(s.ders);
+      s.levels.forEach(function (d) {
+        eskiTur[n + '|' + d] = s.tur;
+        if (s.brans && (!eskiBrans[n + '|' + d] || s.brans !== SSC.guessBrans(s.ders, s.alan))) eskiBrans[n + '|' + d] = s.brans;
+      });
       eski[s.id] = s;
     });
     var a = S.settings;
@@ -198,8 +202,14 @@ var SSV = (function () {
       var n = norm(s.ders);
       if (has(S.oncekiTur, n)) s.tur = S.oncekiTur[n];
       if (has(S.oncekiBrans, n) && S.oncekiBrans[n]) s.brans = S.oncekiBrans[n];
-      if (has(eskiTur, n)) s.tur = eskiTur[n];
-      if (has(eskiBrans, n) && eskiBrans[n]) s.brans = eskiBrans[n];
+      var turler = [], brans = '';
+      s.levels.forEach(function (d) {
+        var k = n + '|' + d;
+        if (has(eskiTur, k)) turler.push(eskiTur[k]);
+        if (has(eskiBrans, k) && (!brans || eskiBrans[k] !== SSC.guessBrans(s.ders, s.alan))) brans = eskiBrans[k];
+      });
+      if (turler.length) s.tur = turler.indexOf('Uygulamalı') >= 0 ? 'Uygulamalı' : turler[0];
+      if (brans) s.brans = brans;
     });
     var bul = {};
     yeni.forEach(function (s) {

@@ -296,3 +296,52 @@ test('documents: the approval workbook re-read and converted, printed pages; bac
   assert.equal(geri.settings.onaySol, 'Ali Kaya');
   assert.deepEqual(h.errors, []);
 });
+
+test('teachers: sheet, weekly grid, last year’s program, days typed and shown; saves hand real teachers to the shared list', async () => {
+  const page = h.page;
+  await temizAc(page);
+  await page.evaluate(() => localStorage.setItem('pd_ogretmenler', JSON.stringify([{ ad: 'Ortak Öğretmen', brans: 'Kimya', gunler: ['Salı'], saatler: {} }])));
+  await page.reload();
+  await sekme(page, 'ogretmen');
+  const kitap = (aoa) => { const wb = XLSX.utils.book_new(); XLSX.utils.book_append_sheet(wb, XLSX.utils.aoa_to_sheet(aoa), 'S'); return XLSX.write(wb, { type: 'buffer', bookType: 'xlsx' }); };
+  await yukle(page, 'ogretmen-liste', 'ogretmen.xlsx', kitap([['Öğretmenler'], ['Adı Soyadı', 'Branşı'], ['Ayşe Kara', 'Matematik'], ['Can Er', 'Fizik']]));
+  await page.waitForFunction(() => SSUI.state.teachers.length === 2);
+  assert.equal(await mesaj(page, 'ogretmen').textContent(), '2 öğretmen eklendi.');
+  await yukle(page, 'izgara', 'izgara.xlsx', kitap([['Adı Soyadı', 'Branş', 'Pazartesi', 'Salı', 'Cumartesi'], ['Ayşe Kara', '', 'x', '', '1-4,6'], ['Yeni Kişi', 'Tarih', '', 'x', '']]));
+  await page.waitForFunction(() => SSUI.state.teachers.length === 3);
+  assert.equal(await mesaj(page, 'ogretmen').textContent(), '2 öğretmenin haftalık günleri/saatleri alındı.');
+  assert.equal(await page.inputValue('[data-odak="t0gun"]'), 'Pzt, Cmt');
+  assert.equal(await page.inputValue('[data-odak="t0saat"]'), 'Cmt:1,2,3,4,6');
+  await yaz(page, '[data-odak="t1gun"]', 'Pazartesi, Cumartesi');
+  assert.equal(await page.inputValue('[data-odak="t1gun"]'), 'Pzt, Cmt');
+  await yaz(page, '[data-odak="t1mesgul"]', '2027-02-01 09:00, 2027-02-02  10:00');
+  let S = await durum(page);
+  assert.deepEqual(S.teachers[1].gunler, ['Pazartesi', 'Cumartesi']);
+  assert.deepEqual(S.teachers[1].mesgul, ['2027-02-01 09:00', '2027-02-02 10:00']);
+
+  await yukle(page, 'onceki', 'onceki.xlsx', kitap([['', 'SIRA NO', 'DERSİN ADI', 'SINIFI', 'BRANŞI / ALANI', 'SINAV ŞEKLİ', 'KOMİSYON ÜYELERİ', 'GÖZETMENLER'],
+    ['', 1, 'Matematik', 9, 'Matematik', 'YAZILI', 'Ayşe Kara-Eski Üye', 'Gözcü Kişi']]));
+  await page.waitForFunction(() => SSUI.state.teachers.length === 5);
+  assert.equal(await mesaj(page, 'ogretmen').textContent(), '3 öğretmen, 2 komisyon çifti alındı. Branşı boş kalanları (yalnız gözetmen olanlar) tamamlayın.');
+  await yukle(page, 'onceki', 'baska.xlsx', kitap([['Ad', 'Soyad'], ['a', 'b']]));
+  await page.waitForFunction(() => /bulunamadı/.test(document.querySelector('.mesaj[data-alan="ogretmen"]').textContent));
+  await page.click('[data-ortak-al]');
+  S = await durum(page);
+  assert.deepEqual(S.teachers.map((t) => t.ad), ['Ayşe Kara', 'Can Er', 'Yeni Kişi', 'Eski Üye', 'Gözcü Kişi', 'Ortak Öğretmen']);
+  assert.deepEqual(S.pairs, { 'matematik|9': ['Ayşe Kara', 'Eski Üye'], matematik: ['Ayşe Kara', 'Eski Üye'] });
+  const ortak = await page.evaluate(() => JSON.parse(localStorage.getItem('pd_ogretmenler')));
+  assert.deepEqual(ortak.map((t) => t.ad), ['Ortak Öğretmen', 'Ayşe Kara', 'Can Er', 'Yeni Kişi', 'Eski Üye', 'Gözcü Kişi']);
+  assert.deepEqual(ortak[2].gunler, ['Pazartesi', 'Cumartesi']);
+
+  await sekme(page, 'salon');
+  await page.click('[data-salon-ekle]');
+  await yaz(page, '[data-odak="s0ad"]', 'Atölye 1');
+  await page.check('[data-odak="s0atolye"]');
+  assert.deepEqual((await durum(page)).rooms, [{ ad: 'Atölye 1', kapasite: 30, atolye: true }]);
+  // A failing storage write is reported, and what was typed stays on the page.
+  await page.evaluate(() => { Storage.prototype.setItem = () => { throw new Error('dolu'); }; });
+  await yaz(page, '[data-odak="s0ad"]', 'Atölye 2');
+  assert.match(await mesaj(page, 'durum').textContent(), /^Kaydedilemedi/);
+  assert.equal((await durum(page)).rooms[0].ad, 'Atölye 2');
+  assert.deepEqual(h.errors, []);
+});

@@ -135,9 +135,20 @@ test('a sheet: the guessed mapping is shown, can be changed, survives a redraw, 
   assert.deepEqual(S.rows.map((r) => [r.okulNo, r.ad, r.sinif, r.ders, r.dersSinif, r.sorun]),
     [['101', 'Ayşe Kara', '10', 'Matematik', '9', ''], ['102', 'Mert Can', '11', 'Fizik', '10', '']]);
   assert.equal(await page.locator('[data-esleme]').count(), 0);
+  // The sample workbook goes back in through the same mapping.
+  const ornek = await indir(page, '[data-ornek-excel]');
+  assert.equal(ornek.ad, 'ornek-OOK12001R012.xlsx');
+  assert.equal(XLSX.read(ornek.veri).SheetNames[0], 'Rapor');
+  await yukle(page, 'liste', ornek.ad, ornek.veri);
+  await page.waitForSelector('[data-esleme]');
+  assert.match(await mesaj(page, 'liste').textContent(), /başlık satırı: 4\)/);
+  await page.click('[data-aktar]');
+  const beklenen = await page.evaluate(() => SSC.realRows(150, 5).length);
+  assert.equal(await mesaj(page, 'liste').textContent(), `${beklenen} satır aktarıldı.`);
+  assert.match(await page.textContent('h3'), /150 öğrenci/);
   await yukle(page, 'liste', 'bozuk.xlsx', Buffer.concat([Buffer.from('PK\x03\x04'), Buffer.alloc(64, 7)]));
   await page.waitForFunction(() => /Dosya okunamadı/.test(document.querySelector('.mesaj[data-alan="liste"]').textContent));
-  assert.equal((await durum(page)).rows.length, 2);
+  assert.equal((await durum(page)).rows.length, beklenen);
 });
 
 test('settings: weekend dates refused until allowed; the hourly template; rules clear the plan', async () => {

@@ -189,7 +189,9 @@ test('manual moves are kept; validation reports what they break, the daily limit
   assert.ok(sorun.some((p) => p.m === `Öğrenci ${no} aynı oturumda ${a.ders} sınavında da var`), JSON.stringify(sorun));
   const bulgu = sorumlulukDenetle(d, d.plan, { gorevSiniri: 99 });
   assert.ok(bulgu.some((f) => f.kural === 'öğrenci çakışması'));
-  assert.ok(bulgu.every((f) => f.id === a.id || f.id === b.id || f.kural === 'günlük sınır'), JSON.stringify(bulgu));
+  // Only the moved exam and those sharing its slot are affected.
+  const ayniSlot = new Set(d.exams.filter((s) => d.plan[s.id] && d.plan[s.id].ses === d.plan[b.id].ses).map((s) => s.id));
+  assert.ok(bulgu.every((f) => ayniSlot.has(f.id) || f.kural === 'günlük sınır'), JSON.stringify(bulgu));
   // Teachers and rooms of the move never clash with the other exams of its slot.
   assert.ok(!bulgu.some((f) => ['iki görev', 'salon çakışması', 'gün', 'ders', 'müsait değil'].includes(f.kural)), JSON.stringify(bulgu));
   SSC.moveExam(d, b.id, -1);

@@ -58,7 +58,13 @@
       var ilk = BRANSLAR[b][0].split(/[\s-]/)[0];
       for (var k = 1; k <= BRANSLAR[b][1] && l.length < n; k++) {
         var gunSayi = 2 + Math.floor(rnd() * 4);
-        var gunler = GUN.slice().sort(function () { return rnd() - 0.5; }).slice(0, gunSayi);
+        // A shuffle by swaps: the same draws give the same days in every engine.
+        var karisik = GUN.slice();
+        for (var j = karisik.length - 1; j > 0; j--) {
+          var r = Math.floor(rnd() * (j + 1));
+          var x = karisik[j]; karisik[j] = karisik[r]; karisik[r] = x;
+        }
+        var gunler = karisik.slice(0, gunSayi);
         gunler.sort(function (x, y) { return GUN.indexOf(x) - GUN.indexOf(y); });
         var saatler = {};
         gunler.forEach(function (g) {

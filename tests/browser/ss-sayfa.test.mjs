@@ -356,3 +356,24 @@ test('teachers: sheet, weekly grid, last year’s program, days typed and shown;
   assert.equal((await durum(page)).rooms[0].ad, 'Atölye 2');
   assert.deepEqual(h.errors, []);
 });
+
+test('inside a frame of another page of the app the page works the same', async () => {
+  const page = h.page;
+  await page.goto(h.url + 'vemo/gizlilik.html');
+  await page.evaluate(() => localStorage.clear());
+  await page.evaluate(() => new Promise((r) => {
+    const f = document.createElement('iframe');
+    f.style.cssText = 'width:1200px;height:800px';
+    f.onload = r;
+    f.src = 'sorumluluk.html';
+    document.body.appendChild(f);
+  }));
+  const cerceve = page.frame({ url: /sorumluluk\.html$/ });
+  await cerceve.click('[data-ornek]');
+  await cerceve.click('[data-sekme="program"]');
+  await cerceve.click('[data-olustur]');
+  assert.equal(await cerceve.textContent('[data-rakam="Sorun"] b'), '0');
+  const kayit = await page.evaluate(() => JSON.parse(localStorage.getItem('sorumluluk_v1')));
+  assert.ok(kayit.plan && Object.keys(kayit.plan).length === kayit.exams.length);
+  assert.deepEqual(h.errors, []);
+});

@@ -18,7 +18,8 @@
     U.mesaj('program', 'Program oluşturuldu.', r.unplaced.length ? 'uyari' : 'basari');
   }
 
-  function ayGunu(g) { return String(g).slice(5).split('-').reverse().join('.'); }
+  // Month and day of the date, as in the stored date (MM-DD).
+  function ayGunu(g) { return String(g).slice(5); }
 
   U.cizer.program = function (kutu) {
     var S = U.state;

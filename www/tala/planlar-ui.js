@@ -1,0 +1,3 @@
+// Screens of the plan engine: the annual plan, the course-plan wizards and the BEP / ZEP plan.
+/* @ekle inline/plan-ui/ortak.js */
+/* @ekle inline/plan-ui/yplan.js */

@@ -4,4 +4,5 @@
 /* @ekle inline/plan-ui/sihirbaz.js */
 /* @ekle inline/plan-ui/kurs.js */
 /* @ekle inline/plan-ui/kulup.js */
+/* @ekle inline/plan-ui/bep.js */
 /* @ekle inline/plan-ui/ac.js */

@@ -13,7 +13,8 @@
   };
   var BASLIK = { BEP: 'Bireyselleştirilmiş Eğitim Programı (BEP)', ZEP: 'Zenginleştirilmiş Eğitim Programı (ZEP)' };
 
-  function str(s) { return s == null ? '' : String(s); }
+  // Values may come from storage or other modules: objects and NaN read as empty.
+  function str(s) { return TALA.deger(s); }
   function nokta(v) { return str(v).trim() || TALA.NOKTA; }
   function tur(F) { return str(F.tur) === 'ZEP' ? 'ZEP' : 'BEP'; }
   function temizSatirlar(l) {
@@ -116,7 +117,7 @@
 
   function bep(id) {
     return {
-      id: id, yeni: id === 'bep_zep', anahtar: 'ev_bep', kat: 'BEP', baslik: 'BEP / ZEP Planı', kaynak: 'Özel Eğitim Hizmetleri Yönetmeliği; BEP geliştirme birimi',
+      id: id, yeni: id === 'bep_zep', anahtar: 'ev_bep', tarihAlani: true, kat: 'BEP', baslik: 'BEP / ZEP Planı', kaynak: 'Özel Eğitim Hizmetleri Yönetmeliği; BEP geliştirme birimi',
       defaults: function () {
         return { tur: 'BEP', ogr: '', sinif: '', ders: '', program: '', tarih: '', yil: '2026-2027', kurum: '', performans: '', uzun: '', kisa: '',
           yontem: '', arac: '', degerlendirme: '', ogretmen: '', rehber: '', birim: '', veli: '', _alan: '', _ara: '' };

@@ -7,7 +7,8 @@
   var DUZEYLER = ['Okul öncesi', 'İlkokul', 'Ortaokul', 'Lise'];
   var KAT = 'Sosyal Etkinlik ve Kulüp';
 
-  function str(s) { return s == null ? '' : String(s); }
+  // Values may come from storage or other modules: objects and NaN read as empty.
+  function str(s) { return TALA.deger(s); }
   function nokta(v) { return str(v).trim() || TALA.NOKTA; }
   function alanlar(form, F, upd, l) { l.forEach(function (a) { form.appendChild(ui.alan(F, a[0], a[1], upd, a[2])); }); }
   function obje(v) { return v && typeof v === 'object' && !Array.isArray(v) ? v : {}; }

@@ -8,7 +8,8 @@
   var EGZ_KONULAR = ['Isınma ve temel çalışma', 'Teknik beceri çalışması', 'Uygulama ve pekiştirme', 'Ölçme, değerlendirme ve geri bildirim'];
   var COCUK_KONULAR = ['Oyun ve hareket', 'Sanat ve ifade', 'Okuma ve dinleme', 'Açık hava / doğa'];
 
-  function str(s) { return s == null ? '' : String(s); }
+  // Values may come from storage or other modules: objects and NaN read as empty.
+  function str(s) { return TALA.deger(s); }
   function nokta(v) { return str(v).trim() || TALA.NOKTA; }
 
   function tarihVars(gunler) {

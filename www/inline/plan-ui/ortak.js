@@ -62,8 +62,10 @@
         is();
         return;
       }
-      if (typeof soru === 'function' && !soru()) { is(); return; }
-      dugme.textContent = typeof soru === 'string' ? soru : 'Emin misiniz? Tekrar basın';
+      // soru: the question text, or a function giving it (nothing: no question, act at once).
+      var s = typeof soru === 'function' ? soru() : soru;
+      if (!s) { is(); return; }
+      dugme.textContent = s;
       saat = setTimeout(function () { saat = null; dugme.textContent = asil; }, 3000);
     });
     return dugme;

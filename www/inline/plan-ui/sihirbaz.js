@@ -7,13 +7,16 @@
   var KAPANIS = 'Çıktıyı kullanmadan önce kurumunuzun ve ilçe millî eğitim müdürlüğünün güncel evrak formatını kontrol ediniz. Bu belge resmî onay yerine geçmez.';
   var HAFTA_SIRA = ['Pazartesi', 'Salı', 'Çarşamba', 'Perşembe', 'Cuma', 'Cumartesi', 'Pazar'];
 
-  function str(s) { return s == null ? '' : String(s); }
+  // Values may come from storage or other modules: objects and NaN read as empty.
+  function str(s) { return TALA.deger(s); }
 
   // Values of a wizard: stored values over its defaults, adjusted, the teacher's name prefilled.
   function degerler(o) {
     var F = ui.birlestir(o.defaults(), durumOku('tala_f_' + (o.anahtar || o.id), 'obje'));
     if (typeof o.yukle === 'function') o.yukle(F);
     if (o.prefill !== false && !str(F.ogretmen).trim() && str(P.ad).trim()) F.ogretmen = str(P.ad).trim();
+    // The date names the download; a wizard without a date field starts at the next working day.
+    if (!o.tarihAlani || !/^\d{4}-\d{2}-\d{2}$/.test(str(F.tarih))) F.tarih = TALA.isGunuBugun();
     return F;
   }
 

@@ -8,7 +8,8 @@
   var HARF = 'A-Za-z0-9ÇĞİÖŞÜçğıöşüÂÎÛâîû';
   var DERSI = new RegExp('\\s+Dersi(?![' + HARF + ']).*$');
 
-  function str(s) { return s == null ? '' : String(s); }
+  // Values may come from storage or other modules: objects and NaN read as empty.
+  function str(s) { return TALA.deger(s); }
 
   // Drop-down name of a course: "Dersi" and what follows it go, "Ortaokul "/"İlkokul " stay.
   function kisaAd(d) { return str(d).replace(DERSI, '').replace(/\s+/g, ' ').trim(); }
@@ -47,6 +48,8 @@
   function ekran(r, w) {
     ui.stil();
     var S = oku();
+    // The print dialog's file name takes the date of the page's form values.
+    F = { tarih: TALA.isGunuBugun() };
     w.appendChild(h('h2', { class: 'noprint', text: r.baslik || 'Ünitelendirilmiş Yıllık Plan' }));
     if (r.kaynak) w.appendChild(h('p', { class: 'kaynak noprint', text: 'Dayanak / durum: ' + r.kaynak }));
     w.appendChild(msgAlani());

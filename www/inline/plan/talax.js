@@ -10,7 +10,7 @@ var TALAX = (function (X) {
   // A session list of more days than a school year is a mistyped date, not a plan.
   var EN_UZUN = 400;
 
-  function str(s) { return s == null ? '' : String(s); }
+  function str(s) { return TALA.deger(s); }
   function dizi(a) { return Array.isArray(a) ? a : []; }
   var gunSayi = YP.gunSayi, isoYaz = YP.isoYaz;
 

@@ -16,7 +16,8 @@ var YP = (function () {
   // A broken calendar never yields more rows than a school year can hold.
   var EN_COK_HAFTA = 60;
 
-  function str(s) { return s == null ? '' : String(s); }
+  // Values may come from storage or other modules: objects and NaN read as empty.
+  function str(s) { return TALA.deger(s); }
   function dizi(a) { return Array.isArray(a) ? a : []; }
   function satirlar(s) {
     var v = Array.isArray(s) ? s.map(str).join('\n') : str(s);

@@ -191,9 +191,10 @@ var EGZ = (function () {
 
   var KAYIT = { id: 'egz_sec', kat: 'Kurs ve Egzersiz', baslik: 'Egzersiz seçimi', kaynak: 'Ders dışı eğitim çalışmaları', alan: [], egz: true,
     build: function (p) { var s = oku(); return s ? belge('plan', s, p) : [{ t: 'note', x: '"Egzersiz seçimi" kendi ekranında hazırlanır.' }]; } };
-  if (typeof TALA !== 'undefined' && TALA.T) TALA.T.push(KAYIT);
-
-  if (typeof window !== 'undefined' && typeof window.sel === 'function') {
+  // The file screen is drawn with the plan screens' helpers; without them the entry stays away.
+  var hazir = typeof TALAX !== 'undefined' && TALAX && TALAX.ui && typeof window !== 'undefined' && typeof window.sel === 'function';
+  if (hazir) {
+    TALA.T.push(KAYIT);
     var onceki = window.sel;
     window.sel = function (id) {
       if (id !== 'egz_sec') return onceki.apply(this, arguments);

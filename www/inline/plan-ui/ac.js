@@ -2,6 +2,8 @@
 // of an id that has one (the data-driven ev_egzersiz, ev_dyk, ev_iyep included).
 (function (X) {
   'use strict';
+  // Without the plan engine (its script failed to load) the screens stay away.
+  if (!X || !X.seanslar) return;
 
   var ui = X.ui;
   var tablo = {};
@@ -31,4 +33,4 @@
 
   ui.kaydet = kaydet;
   ui.acik = function (id) { return Object.prototype.hasOwnProperty.call(tablo, id); };
-})(TALAX);
+})(window.TALAX);

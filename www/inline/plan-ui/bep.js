@@ -2,6 +2,8 @@
 // from an editable pool, methods and four signatures. The teacher's pool: tala_bep_havuz.
 (function (X) {
   'use strict';
+  // Without the plan engine (its script failed to load) the screens stay away.
+  if (!X || !X.seanslar) return;
 
   var ui = X.ui;
   var HAVUZ = 'tala_bep_havuz';
@@ -161,4 +163,4 @@
   ui.bepHavuz = havuz;
   ui.bepCoz = coz;
   ui.bepHedefEkle = hedefEkle;
-})(TALAX);
+})(window.TALAX);

@@ -1,6 +1,8 @@
 // Club plans (kulup_yillik, kulup_aylik) and the performance rubric with its Excel file (perf_excel).
 (function (X) {
   'use strict';
+  // Without the plan engine (its script failed to load) the screens stay away.
+  if (!X || !X.seanslar) return;
 
   var ui = X.ui;
   var AYLAR = ['Eylül', 'Ekim', 'Kasım', 'Aralık', 'Ocak', 'Şubat', 'Mart', 'Nisan', 'Mayıs', 'Haziran'];
@@ -152,4 +154,4 @@
 
   ui.sihirbazlar = (ui.sihirbazlar || []).concat([yillik, aylik, rubrik]);
   ui.rubrikSatirlari = rubrikSatirlari;
-})(TALAX);
+})(window.TALAX);

@@ -2,6 +2,8 @@
 // (ev_dyk, ev_iyep) and the children's club plan (cocuk_kulup).
 (function (X) {
   'use strict';
+  // Without the plan engine (its script failed to load) the screens stay away.
+  if (!X || !X.seanslar) return;
 
   var ui = X.ui;
   var EN_COK_SAAT = 6;
@@ -178,4 +180,4 @@
 
   ui.sihirbazlar = (ui.sihirbazlar || []).concat([egzersiz, dyk('ev_dyk', 'DYK'), dyk('ev_iyep', 'İYEP'), cocuk]);
   ui.egzSaatNotu = egzSaatNotu;
-})(TALAX);
+})(window.TALAX);

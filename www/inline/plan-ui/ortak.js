@@ -2,6 +2,8 @@
 // two-press confirmation, stored values merged over defaults, and safe download names.
 (function (X) {
   'use strict';
+  // Without the plan engine (its script failed to load) the screens stay away.
+  if (!X || !X.seanslar) return;
 
   var ui = X.ui = X.ui || {};
 
@@ -95,4 +97,4 @@
     kontrol.addEventListener(o.type === 'select' ? 'change' : 'input', yaz);
     return h('label', { class: 'alan' + (o.genis || o.type === 'area' ? ' genis' : '') }, [etiket, kontrol]);
   };
-})(TALAX);
+})(window.TALAX);

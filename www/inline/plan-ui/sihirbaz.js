@@ -2,6 +2,8 @@
 // timetable with dates, holiday choices and the editable topics of the sessions.
 (function (X) {
   'use strict';
+  // Without the plan engine (its script failed to load) the screens stay away.
+  if (!X || !X.seanslar) return;
 
   var ui = X.ui;
   var KAPANIS = 'Çıktıyı kullanmadan önce kurumunuzun ve ilçe millî eğitim müdürlüğünün güncel evrak formatını kontrol ediniz. Bu belge resmî onay yerine geçmez.';
@@ -234,4 +236,4 @@
   ui.konuTablosu = konuTablosu;
   ui.seansTablosu = seansTablosu;
   ui.KAPANIS = KAPANIS;
-})(TALAX);
+})(window.TALAX);

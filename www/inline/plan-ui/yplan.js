@@ -2,6 +2,8 @@
 // landscape Word download and preview. State: tala_yplan.
 (function (X) {
   'use strict';
+  // Without the plan engine (its script failed to load) the screens stay away.
+  if (!X || !X.seanslar) return;
 
   var ui = X.ui;
   var ANAHTAR = 'tala_yplan';
@@ -215,4 +217,4 @@
 
   EKRAN.yplan = ekran;
   X.ui.kisaAd = kisaAd;
-})(TALAX);
+})(window.TALAX);

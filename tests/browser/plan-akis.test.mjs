@@ -43,6 +43,15 @@ async function indir(secici, ad, baslik, kayitAdi = ad) {
   if (baslik) dosyalar.push([yol, baslik]);
   return yol;
 }
+// Records the presses that reach the page's Word, PDF and print functions, as a wrapper of them would.
+const basilanlar = () => h.page.evaluate(() => {
+  window.__basilan = [];
+  for (const ad of ['word', 'pdfKaydet', 'yazdir']) {
+    const asil = window[ad];
+    window[ad] = function () { window.__basilan.push(ad + ':' + cur.id); return asil.apply(this, arguments); };
+  }
+  window.print = () => {};
+});
 function calistir(cmd, args) {
   const r = spawnSync(cmd, args, { encoding: 'utf8', timeout: 300_000 });
   assert.equal(r.error, undefined, `${cmd} must be installed (scripts/setup.sh --test): ${r.error}`);
@@ -110,14 +119,7 @@ test('every course-plan wizard to Word; the presses go through the page\'s Word,
   const p = h.page;
   // The generic form's old DYK value: the timetable was the text "8".
   await temiz({ tala_f_ev_dyk: { ders: 'Türkçe', sinif: '5', hafta: '8', konular: '1;Giriş' } });
-  await p.evaluate(() => {
-    window.__basilan = [];
-    for (const ad of ['word', 'pdfKaydet', 'yazdir']) {
-      const asil = window[ad];
-      window[ad] = function () { window.__basilan.push(ad + ':' + cur.id); return asil.apply(this, arguments); };
-    }
-    window.print = () => {};
-  });
+  await basilanlar();
   await ac('DYK', 'ev_dyk');
   assert.equal(await p.locator('.pl-adimlar button').count(), 4);
   assert.match(await p.locator('#plUyari').textContent(), /^Kütüphaneden 2 kazanım bulundu: Türkçe \/ 5/);
@@ -139,9 +141,18 @@ test('every course-plan wizard to Word; the presses go through the page\'s Word,
   await indir('#bWord', 'DYK_ve_İYEP_Kurs_Planı_21.10.2026.docx', 'DYK KURS PLANI', 'ev_dyk.docx');
   await p.click('#bPdf');
   await p.click('#bYazdir');
+  assert.deepEqual(await p.evaluate(() => window.__basilan), ['word:ev_dyk', 'pdfKaydet:ev_dyk', 'yazdir:ev_dyk']);
   const dyk = await kayit('tala_f_ev_dyk');
   assert.equal(Object.values(dyk.konular)[0], 'Tanışma ve ön değerlendirme');
   assert.equal(dyk.hafta.length, 7);
+  // After a reload the wizard comes back with the typed topic and the timetable.
+  await p.reload();
+  await p.waitForSelector('#work h2');
+  await ac('DYK', 'ev_dyk');
+  await p.click('.pl-adimlar button:has-text("Kurum ve liste")');
+  assert.equal(await p.locator('#plKonular input').first().inputValue(), 'Tanışma ve ön değerlendirme');
+  assert.ok((await onizleme()).includes('Tanışma ve ön değerlendirme'));
+  await basilanlar();
 
   const sihirbazlar = [
     ['Egzersiz (Ders', 'ev_egzersiz', 'Egzersiz_Ders_Dışı_Eğitim_Çalışma_Planı_21.10.2026.docx', 'EGZERSİZ (DERS DIŞI EĞİTİM) ÇALIŞMA PLANI'],
@@ -165,7 +176,7 @@ test('every course-plan wizard to Word; the presses go through the page\'s Word,
   assert.ok((await onizleme()).includes('YILLIK PLANDAKİ ÇALIŞMA Okul turnuvası'));
   assert.equal(await p.inputValue('input[name=kulup]'), 'Satranç Kulübü');
   assert.equal(await p.inputValue('input[name=ogretmen]'), 'Ayşe Kaya');
-  assert.deepEqual(await p.evaluate(() => window.__basilan.slice(0, 3)), ['word:ev_dyk', 'pdfKaydet:ev_dyk', 'yazdir:ev_dyk']);
+  assert.deepEqual(await p.evaluate(() => window.__basilan.slice(0, 2)), ['word:ev_egzersiz', 'word:ev_iyep']);
   assert.deepEqual(h.errors, []);
 });
 

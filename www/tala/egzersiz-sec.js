@@ -153,9 +153,9 @@ var EGZ = (function () {
       S.hafta.forEach(function (x, i) {
         govde.appendChild(h('tr', {}, [
           h('td', { text: String(x.n) }),
-          h('td', {}, ui.alan(x, 'konu', '', kaydet)),
-          h('td', {}, ui.alan(x, 'etkinlik', '', kaydet)),
-          h('td', {}, ui.alan(x, 'deger', '', kaydet)),
+          h('td', {}, ui.alan(x, 'konu', '', kaydet, { aria: x.n + '. hafta konusu' })),
+          h('td', {}, ui.alan(x, 'etkinlik', '', kaydet, { aria: x.n + '. hafta etkinliği' })),
+          h('td', {}, ui.alan(x, 'deger', '', kaydet, { aria: x.n + '. hafta değerlendirmesi' })),
           h('td', {}, [
             h('button', { type: 'button', class: 'sec kucuk', title: 'Yukarı taşı', 'aria-label': 'Yukarı taşı', disabled: i ? null : '', on: { click: function () { yukari(S, i); satirlar(); kaydet(); } } }, '↑'),
             h('button', { type: 'button', class: 'sec kucuk', title: 'Haftayı sil', 'aria-label': 'Haftayı sil', on: { click: function () { sil(S, i); satirlar(); kaydet(); } } }, '−')

@@ -90,6 +90,8 @@
     } else {
       kontrol = h('input', { type: o.type || 'text', name: k, value: v, placeholder: o.ph || null, min: o.min, max: o.max });
     }
+    // A field in a table row has no visible label of its own.
+    if (!etiket && o.aria) kontrol.setAttribute('aria-label', o.aria);
     function yaz() {
       F[k] = o.type === 'number' ? (kontrol.value === '' ? '' : Number(kontrol.value)) : kontrol.value;
       degisti(k);

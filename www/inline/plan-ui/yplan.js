@@ -156,10 +156,10 @@
       while (govde.firstChild) govde.removeChild(govde.firstChild);
       S.uniteler.forEach(function (u, i) {
         govde.appendChild(h('tr', {}, [
-          h('td', {}, ui.alan(u, 'ad', '', kaydet)),
-          h('td', {}, ui.alan(u, 'hafta', '', function () { u.hafta = YP.haftaSayi(u.hafta); kaydet(); }, { type: 'number', min: 0, max: 37 })),
-          h('td', {}, ui.alan(u, 'konular', '', kaydet, { type: 'area', rows: 3 })),
-          h('td', {}, ui.alan(u, 'kazanim', '', kaydet, { type: 'area', rows: 3 })),
+          h('td', {}, ui.alan(u, 'ad', '', kaydet, { aria: 'Ünite / tema adı' })),
+          h('td', {}, ui.alan(u, 'hafta', '', function () { u.hafta = YP.haftaSayi(u.hafta); kaydet(); }, { type: 'number', min: 0, max: 37, aria: 'Hafta sayısı' })),
+          h('td', {}, ui.alan(u, 'konular', '', kaydet, { type: 'area', rows: 3, aria: 'Konular' })),
+          h('td', {}, ui.alan(u, 'kazanim', '', kaydet, { type: 'area', rows: 3, aria: 'Öğrenme çıktıları / kazanımlar' })),
           h('td', {}, h('button', {
             type: 'button', class: 'sec kucuk', title: 'Üniteyi sil', 'aria-label': 'Üniteyi sil',
             on: { click: function () { S.uniteler.splice(i, 1); satirlar(); kaydet(); } }

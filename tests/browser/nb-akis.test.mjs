@@ -1,6 +1,7 @@
 // Duty roster page in Chromium against the launcher: the sample, a built chart changed by hand
 // (a rule-breaking pick shown red), renames and removals followed into the plan, rule refusals,
-// the +/− buttons, removing a day, the check tab, and everything kept across a reload.
+// the +/− buttons, removing a day, the check tab, everything kept across a reload, and a
+// refusing storage reported once.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { useBrowser } from '../lib/browser.mjs';
@@ -118,6 +119,16 @@ test('sample, build, hand edits, renames, removals and refusals, kept across a r
   assert.deepEqual(await durum(page), son);
   assert.equal(await page.locator('[data-sekme].acik').textContent(), '4 Çizelge');
   assert.equal(await page.locator('select[data-slot]').count(), 44);
+
+  // A storage that refuses writes: said once in the status line, the edit stays on screen.
+  await page.evaluate(() => { Storage.prototype.setItem = () => { throw new Error('QuotaExceededError'); }; });
+  await page.selectOption('select[data-slot="0|0|0"]', '');
+  const uyari = 'Kaydedilemedi: tarayıcı depolaması dolu ya da kapalı; son değişiklikler sayfa yenilenince kaybolur.';
+  assert.equal(await mesaj(page, 'durum'), uyari);
+  await page.evaluate(() => { document.querySelector('.mesaj[data-alan="durum"]').textContent = ''; });
+  await page.selectOption('select[data-slot="0|0|1"]', '');
+  assert.equal(await mesaj(page, 'durum'), '');
+  assert.equal(await page.inputValue('select[data-slot="0|0|1"]'), '');
   assert.deepEqual(h.blocked, []);
   assert.deepEqual(h.errors, []);
 });

@@ -29,6 +29,7 @@ var NBE = (function () {
     return bicim === 'parantez' ? ' (' + (w + 1) + '. hafta)' : ' – ' + (w + 1) + '. hafta';
   }
 
+  // Short names (when set) print in the two chart formats: the ministry's and the school's.
   function meb(st) {
     var a = st.settings, l = [];
     for (var w = 0; w < haftaSayisi(st); w++) {
@@ -77,7 +78,7 @@ var NBE = (function () {
   function duvar(st) {
     var a = st.settings, l = [];
     for (var w = 0; w < haftaSayisi(st); w++) {
-      var g = gunlukler(st, w, a.kisaAd);
+      var g = gunlukler(st, w, false);
       var govde = st.places.map(function (p, pi) {
         return [metin(p.ad)].concat(g.map(function (x) {
           var adlar = x.yerler.filter(function (y) { return y.s.pi === pi; }).map(function (y) { return y.ad || '—'; });

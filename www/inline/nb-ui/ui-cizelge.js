@@ -83,6 +83,8 @@
       NBC.validate({ teachers: st.teachers, places: st.places, settings: a, plan: plan }).forEach(function (x) { (sorun[x.id] = sorun[x.id] || []).push(x.m); });
     }
     var adlar = NBV.trSirala(Array.from(new Set(st.teachers.map(function (t) { return metin(t.ad); }).filter(function (x) { return x.trim(); }))));
+    var secenekler = document.createDocumentFragment();
+    [''].concat(adlar).forEach(function (x) { secenekler.appendChild(el('option', { value: x }, x || '— boş —')); });
     var govde = st.places.map(function (p, pi) {
       return el('tr', null, [el('th', null, [el('div', { class: 'ust' }, metin(p.ad)), el('div', { class: 'alt' }, DEVRE[NBC.devre(p)])])].concat(a.days.map(function (_, di) {
         var hucre = S.filter(function (s) { return s.di === di && s.pi === pi; }).map(function (s) {
@@ -94,9 +96,11 @@
               if (v) st.plan[s.id] = v; else delete st.plan[s.id];
               st.bosNeden = (st.bosNeden || []).filter(function (b) { return b.id !== s.id; });
               U.degisti();
-            } }, [el('option', { value: '' }, '— boş —')].concat((ad && adlar.indexOf(ad) < 0 ? [ad] : []).concat(adlar).map(function (x) {
-            return el('option', { value: x, selected: x === ad }, x);
-          })));
+            } });
+          // Every cell offers the same names: one list, cloned.
+          secim.appendChild(secenekler.cloneNode(true));
+          if (ad && adlar.indexOf(ad) < 0) secim.insertBefore(el('option', { value: ad }, ad), secim.options[1] || null);
+          secim.value = ad;
           return el('div', { class: 'slot' + (kirmizi ? ' kirmizi' : '') }, [secim].concat((sorun[s.id] || []).map(function (m) { return el('div', { class: 'ihlal-yazi' }, m); })));
         });
         return el('td', null, hucre);

@@ -16,7 +16,18 @@ const SAYFA = 'vemo/nobet.html';
 const TMP = fs.mkdtempSync(path.join(os.tmpdir(), 'nb-dosya-'));
 process.on('exit', () => fs.rmSync(TMP, { recursive: true, force: true }));
 
+// Windows-1254, the code page Excel uses for Turkish CSV files.
+const CP1254 = { ç: 0xe7, ğ: 0xf0, ı: 0xfd, ö: 0xf6, ş: 0xfe, ü: 0xfc, Ç: 0xc7, Ğ: 0xd0, İ: 0xdd, Ö: 0xd6, Ş: 0xde, Ü: 0xdc };
+const cp1254 = (s) => Buffer.from([...s].map((c) => CP1254[c] ?? c.charCodeAt(0)));
 const mesaj = (page, alan) => page.locator(`.mesaj[data-alan="${alan}"]`).textContent();
+// File reads finish after the upload call: wait for the area's message to change to the expected one.
+async function mesajBekle(page, alan, beklenen) {
+  const sec = `.mesaj[data-alan="${alan}"]`;
+  const ok = (m) => (beklenen instanceof RegExp ? beklenen.test(m) : m === beklenen);
+  for (let i = 0; i < 100 && !ok(await page.locator(sec).textContent()); i++) await page.waitForTimeout(100);
+  const m = await page.locator(sec).textContent();
+  assert.ok(ok(m), `${alan}: ${m}`);
+}
 const sekme = (page, id) => page.click(`[data-sekme="${id}"]`);
 const durum = (page) => page.evaluate(() => JSON.parse(JSON.stringify(NBUI.state)));
 async function yaz(page, odak, deger) {
@@ -46,27 +57,41 @@ test('sheets in, documents and the workbook out, backups round trip', async () =
 
   // Teacher sheet: a bad file first, then names, branches and lessons of two days.
   await yukle(page, 'ogretmen', 'bozuk.xlsx', Buffer.from('PK\u0003\u0004 bozuk'));
-  assert.match(await mesaj(page, 'ogretmen'), /^Dosya okunamadı: /);
+  await mesajBekle(page, 'ogretmen', /^Dosya okunamadı: /);
   await yukle(page, 'ogretmen', 'liste.xlsx', kitap([['Sınıf'], ['No', 'Numara']]));
-  assert.equal(await mesaj(page, 'ogretmen'), 'Başlık satırı bulunamadı: “Adı Soyadı” sütunu olmalı.');
+  await mesajBekle(page, 'ogretmen', 'Başlık satırı bulunamadı: “Adı Soyadı” sütunu olmalı.');
   const adlar = ['Ayşe Kara', 'Can Er', 'Ece Su', 'Fer Ak', 'Gül Tan', 'Halil İnce'];
   await yukle(page, 'ogretmen', 'liste.xls', kitap([['Okul listesi 2026'], ['Adı Soyadı', 'Branş', 'Pazartesi', 'Salı'],
     ...adlar.map((a, i) => [a, i % 2 ? 'Fizik' : 'Tarih', 3, i === 0 ? 0 : 2])], 'biff8'));
-  assert.equal(await mesaj(page, 'ogretmen'), '6 öğretmen eklendi, 0 mevcut öğretmen güncellendi. Ders saatlerini kontrol edin.');
+  await mesajBekle(page, 'ogretmen', '6 öğretmen eklendi, 0 mevcut öğretmen güncellendi. Ders saatlerini kontrol edin.');
   let st = await durum(page);
   assert.deepEqual(st.teachers[0].ders, [3, 0, 1, 1, 1]);
+  // A CSV in the Turkish code page updates a known teacher by normalised name.
+  await yukle(page, 'ogretmen', 'liste.csv', cp1254('Adı Soyadı;Branşı;Çarşamba\r\nHALİL İNCE;Beden Eğitimi;4\r\n'));
+  await mesajBekle(page, 'ogretmen', '0 öğretmen eklendi, 1 mevcut öğretmen güncellendi. Ders saatlerini kontrol edin.');
+  st = await durum(page);
+  assert.deepEqual([st.teachers[5].brans, st.teachers[5].ders], ['Beden Eğitimi', [1, 1, 4, 1, 1]]);
+  // The shared teacher list: days at school and lesson counts come with the names.
+  await page.evaluate(() => localStorage.setItem('pd_ogretmenler', JSON.stringify([
+    { ad: 'Fer AK', brans: '', gunler: ['Pazartesi', 'Cuma'], saatler: { Cuma: [1, 2] } }, { ad: 'İpek Yıldız', brans: 'Kimya', gunler: [], saatler: {} }])));
+  await page.click('[data-ortak-al]');
+  assert.equal(await mesaj(page, 'ogretmen'), '2 öğretmen ortak listeden alındı (okulda olduğu günler ve ders saati sayıları dahil).');
+  st = await durum(page);
+  assert.deepEqual(st.teachers.map((t) => [t.ad, t.ders.join(',')]).slice(3), [['Fer Ak', '1,0,0,0,2'], ['Gül Tan', '3,2,1,1,1'], ['Halil İnce', '1,1,4,1,1'], ['İpek Yıldız', '1,1,1,1,1']]);
+  await page.click('[data-sil-ogretmen="6"]');
+  await page.evaluate(() => { NBUI.state.teachers[3].gunler = []; NBUI.state.teachers[3].ders = [3, 2, 1, 1, 1]; NBUI.kaydet(); });
 
   // The school's chart: two names in one cell, a vice-principal column; a bad chart changes nothing.
   await sekme(page, 'yer');
   await yukle(page, 'cizelge', 'yok.csv', Buffer.from('a;b\n1;2\n'));
-  assert.equal(await mesaj(page, 'yer'), 'Çizelge tanınmadı: ilk sütunda gün adları, üst satırda yer adları olmalı.');
+  await mesajBekle(page, 'yer', 'Çizelge tanınmadı: ilk sütunda gün adları, üst satırda yer adları olmalı.');
   await yukle(page, 'cizelge', 'cizelge.xlsx', kitap([
     ['GÜN', 'Nöbetçi İdareci', 'Bahçe', 'Koridor'],
     ['Pazartesi', 'Ayla Müdür Yrd.', 'Ayşe Kara\nCan Er', 'Ece Su'],
     ['Salı', '', 'Fer Ak', 'Yeni Kişi'],
     ['Çarşamba', '', 'Gül Tan', 'Halil İnce'], ['Perşembe', '', 'Can Er', 'Ece Su'], ['Cuma', '', 'Fer Ak', 'Gül Tan'],
   ]));
-  assert.equal(await mesaj(page, 'yer'), '2 yer, 7 öğretmen (1 yeni) ve mevcut dağılım alındı. Ders günlerini Öğretmenler sekmesinde kontrol edin.');
+  await mesajBekle(page, 'yer', '2 yer, 7 öğretmen (1 yeni) ve mevcut dağılım alındı. Ders günlerini Öğretmenler sekmesinde kontrol edin.');
   st = await durum(page);
   assert.deepEqual(st.places.map((p) => [p.ad, p.adet, p.gunAdet]), [['Bahçe', 2, ['', 1, 1, 1, 1]], ['Koridor', 1, ['', '', '', '', '']]]);
   assert.equal(st.settings.myGun[0], 'Ayla Müdür Yrd.');
@@ -129,14 +154,14 @@ test('sheets in, documents and the workbook out, backups round trip', async () =
   const bozuk = JSON.parse(y.veri);
   bozuk.teachers[0].sabahYok = 'evet';
   await yukle(page, 'yedek', 'bozuk.json', Buffer.from(JSON.stringify(bozuk)));
-  assert.equal(await mesaj(page, 'veri'), 'Yedek okunamadı.');
+  await mesajBekle(page, 'veri', 'Yedek okunamadı.');
   assert.deepEqual(await durum(page), once);
   await page.click('[data-sil]');
   await page.click('[data-evet-sil]');
   assert.equal(await mesaj(page, 'veri'), 'Silindi.');
   assert.equal((await durum(page)).teachers.length, 0);
   await yukle(page, 'yedek', 'nobet-yedek.json', y.veri);
-  assert.equal(await mesaj(page, 'veri'), 'Yedek yüklendi.');
+  await mesajBekle(page, 'veri', 'Yedek yüklendi.');
   await page.reload();
   assert.deepEqual(await durum(page), { ...once, tab: 'veri' });
   assert.deepEqual(h.blocked, []);

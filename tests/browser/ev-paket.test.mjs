@@ -130,7 +130,10 @@ test('reminders: seeded on first use, every edit kept across a reload, a new one
 
 test('"Tüm Evraklar": search, the month modes, the first two remembered with their open groups', async () => {
   const p = h.page;
-  await ac();
+  // Stored values of the wrong shape count as absent.
+  await ac({ ev_son: 'zumre', ev_open: ['Eylül'], ev_tummod: 5, ev_last: 'x', ev_hat_tala: { a: 1 } });
+  assert.equal((await kayit('ev_hat_tala')).length, 20);
+  assert.equal(await p.locator('.ev-son').count(), 0);
   await p.locator('.ev-kart').getByRole('button', { name: 'Tüm Evraklar' }).click();
   assert.match(await p.locator('#work h2').textContent(), /^Tüm Evraklar \(\d+\)$/);
   await p.getByRole('button', { name: 'Aya göre (Eylül–Haziran)' }).click();

@@ -119,5 +119,10 @@ test('the header search opens a letter; an unknown or broken stored letter opens
   assert.equal(await p.locator('input[name=konu]').inputValue(), 'Benim konum');
   assert.equal(await p.locator('.yz-ek input').count(), 0);
   assert.deepEqual(await p.locator('.yz-dagitim input').evaluateAll((l) => l.map((i) => i.value)), ['A']);
+
+  // The panel's page carries the whole collection and the document package.
+  await p.goto(h.url + 'vemo/');
+  await p.waitForFunction(() => document.readyState === 'complete');
+  assert.deepEqual(await p.evaluate(() => [YZ.keys().length, typeof YZ.ui, typeof EV.init, typeof EV.ipucu]), [113, 'function', 'function', 'function']);
   assert.deepEqual(h.errors, []);
 });

@@ -1,5 +1,5 @@
 // Element factory of the modules both start pages carry (the letters, the document package):
-// TALA.el(tag, attrs, children) and TALA.bosalt(element). User text only ever becomes text nodes
+// TALA.el(tag, attrs, children), TALA.bosalt(element) and TALA.stilEkle(id, css). User text only ever becomes text nodes
 // or attribute values; "on" takes event handlers, false or null leaves an attribute out.
 var TALA = (function (T) {
   'use strict';
@@ -21,7 +21,14 @@ var TALA = (function (T) {
   }
   function bosalt(e) { while (e.firstChild) e.removeChild(e.firstChild); }
 
+  // A module's own style, added once to the head under the given id.
+  function stilEkle(id, css) {
+    if (typeof document === 'undefined' || document.getElementById(id)) return;
+    document.head.appendChild(el('style', { id: id, text: css }));
+  }
+
   T.el = el;
   T.bosalt = bosalt;
+  T.stilEkle = stilEkle;
   return T;
 })(typeof TALA !== 'undefined' && TALA ? TALA : {});

@@ -96,7 +96,7 @@ var EV = (function (EV) {
   function bildir() {
     if (izin() !== 'granted') return 'izin';
     var gun = bugun();
-    if (oku('ev_bildi_' + gun) === '1') return 'gosterildi';
+    if (String(oku('ev_bildi_' + gun)) === '1') return 'gosterildi';
     var l = yaklasan(7);
     if (!l.length) return 'bos';
     try {
@@ -296,7 +296,23 @@ var EV = (function (EV) {
 
   // ---- set-up ----
 
+  var STIL = [
+    '.ev-kart{border:1px solid #d6c8bd;border-radius:12px;padding:10px 14px;margin:10px 0}',
+    '.ev-kart h3{margin:0 0 6px}',
+    '.ev-liste{margin:4px 0 8px;padding-left:20px}',
+    '.ev-liste li{margin:0 0 4px}',
+    '.ev-satir.gec .ev-tarih{color:#b91c1c;font-weight:600}',
+    '.ev-satir.yakin .ev-tarih{color:#b45309;font-weight:600}',
+    '.ev-grup-bas{display:block;margin:6px 0}',
+    '.ev-hat{flex-wrap:wrap;align-items:center}',
+    '.ev-hat input[type=text]{flex:1;min-width:12em}',
+    '.ev-ipucu{border-left:4px solid #0f766e;background:#f3faf8;padding:8px 12px;margin:8px 0;font-size:14px}',
+    '.ev-ipucu p{margin:4px 0}',
+    '.ev-uyari{color:#92400e}'
+  ].join('\n');
+
   function init(c) {
+    if (typeof document !== 'undefined' && document.head) TALA.stilEkle('ev-stil', STIL);
     c = obje(c) || {};
     Object.keys(cfg).forEach(function (k) { if (typeof c[k] === typeof cfg[k]) cfg[k] = c[k]; });
     var T = c.TALA || (typeof TALA !== 'undefined' ? TALA : null);

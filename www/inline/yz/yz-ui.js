@@ -18,7 +18,16 @@
     return YZ.durumOnar(v);
   }
 
+  var STIL = [
+    '.yz-grup{margin:6px 0}',
+    '.yz-kat{display:block}',
+    '.yz-liste{display:flex;flex-direction:column;align-items:flex-start;gap:4px;margin:6px 0 6px 14px}',
+    '.yz-form textarea{min-height:16em}',
+    '.yz-kutu{flex-direction:row;align-items:center}'
+  ].join('\n');
+
   function ui(box, profil, filter, openName) {
+    TALA.stilEkle('yz-stil', STIL);
     var P = profil && typeof profil === 'object' ? profil : {};
     var suzgec = typeof filter === 'function' ? filter : null;
     var st = oku();

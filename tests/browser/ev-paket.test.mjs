@@ -192,10 +192,23 @@ test('hint box: notes with safe links, warnings; "Doldur / Öner" fills only emp
   const b = p.locator('.ev-oner');
   assert.deepEqual([await b.textContent(), await b.isEnabled()], ['Doldur / Öner', true]);
 
-  await p.evaluate(() => { window.__cevrimdisi = true; });
+  // An answer that comes after the teacher moved on is dropped: no other form takes its values.
+  stub.yanit('/api/evrak/oner', { govde: { degerler: { etkinlikler: 'Geç gelen', gundem: ['Geç gelen'] } } });
+  await p.route(`${stub.url}/api/evrak/oner`, async (r) => { await new Promise((ok) => setTimeout(ok, 1500)); await r.continue(); });
+  const onceki = await kayit('tala_f_ev_telafi');
   await b.click();
+  await p.evaluate(() => cagir('sel', 'zumre'));
+  await p.waitForTimeout(2500);
+  assert.equal(stub.gercek('/api/evrak/oner').length, 3);
+  assert.deepEqual(await kayit('tala_f_ev_telafi'), onceki);
+  assert.ok(!JSON.stringify(await kayit('tala_f_zumre')).includes('Geç gelen'));
+  await p.unroute(`${stub.url}/api/evrak/oner`);
+
+  await p.evaluate(() => cagir('sel', 'ev_telafi'));
+  await p.evaluate(() => { window.__cevrimdisi = true; });
+  await p.locator('.ev-oner').click();
   assert.equal(await mesaj(), 'İnternet yok; Doldur/Öner internet gerektirir.');
-  assert.equal(stub.gercek('/api/evrak/oner').length, 2);
+  assert.equal(stub.gercek('/api/evrak/oner').length, 3);
 
   // The minutes: regulation links open safely, the agenda without its closing item is flagged.
   await p.evaluate(() => {

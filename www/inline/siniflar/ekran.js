@@ -135,6 +135,8 @@
             var yeni = TirsaIce.sinifCoz(ad.value);
             if (!yeni) return;
             var s = durum();
+            // The list may have moved already (a second change event as the field leaves the page).
+            if (!Object.prototype.hasOwnProperty.call(s, k)) return;
             s[yeni] = { zaman: Date.now(), ogrenciler: SL.ogrencileri(s, k) };
             delete s[k];
             if (durumYaz(ANAHTAR, s)) { ciz(); msg(yeni + ' olarak kaydedildi.'); }

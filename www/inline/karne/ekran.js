@@ -311,9 +311,15 @@
   if (typeof document !== 'undefined' && document.head) document.head.appendChild(h('style', { id: 'kg-stil', text: STIL }));
 
   EKRAN.karne = ekran;
-  var T = TALA.T, yer = -1;
-  for (var i = 0; i < T.length; i++) if (T[i] && T[i].kat === 'Tirsa') { yer = i; break; }
-  if (yer < 0) T.push(KAYIT); else T.splice(yer, 0, KAYIT);
+  // Listed with the page's own screens, at start: before the first record of its category.
+  var kayitlar = window.kendiKayitlar;
+  window.kendiKayitlar = function () {
+    try { return kayitlar.apply(this, arguments); } finally {
+      var T = TALA.T, yer = -1;
+      for (var i = 0; i < T.length; i++) if (T[i] && T[i].kat === 'Tirsa') { yer = i; break; }
+      if (!TALA.get(KAYIT.id)) { if (yer < 0) T.push(KAYIT); else T.splice(yer, 0, KAYIT); }
+    }
+  };
   var onceki = window.sel;
   window.sel = function (id) {
     var r = TALA.get(id);

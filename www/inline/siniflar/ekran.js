@@ -180,7 +180,11 @@
   if (typeof document !== 'undefined' && document.head) document.head.appendChild(h('style', { id: 'sl-stil', text: STIL }));
 
   EKRAN.siniflar = ekran;
-  TALA.T.push(KAYIT);
+  // Listed with the page's own screens, at start.
+  var kayitlar = window.kendiKayitlar;
+  window.kendiKayitlar = function () {
+    try { return kayitlar.apply(this, arguments); } finally { TALA.ekle(KAYIT); }
+  };
   var onceki = window.sel;
   window.sel = function (id) {
     var r = TALA.get(id);

@@ -35,6 +35,15 @@ test('workbooks: XLS and XLSX, the title row gives the class, "Dersler" is skipp
   }
 });
 
+test('a workbook of several sheets without class titles takes each class from its sheet name', () => {
+  const liste = (no) => [['Okul No', 'Adı Soyadı'], [no, 'Ad Soyad']];
+  const bayt = kitap([['9-A', liste(1)], ['9_B', liste(2)], ['Notlar', liste(3)]], 'xlsx');
+  assert.deepEqual(Object.keys(SL.dosyaOku('sinif listeleri.xlsx', bayt, XLSX)), ['9-A', '9-B', '?sinif listeleri']);
+  // A sheet named as a class gives its class; a plain sheet name leaves it to the file name.
+  assert.deepEqual(Object.keys(SL.dosyaOku('10-C.xlsx', kitap([['9-A', liste(1)]], 'xlsx'), XLSX)), ['9-A']);
+  assert.deepEqual(Object.keys(SL.dosyaOku('10-C.xlsx', kitap([['Sayfa1', liste(1)]], 'xlsx'), XLSX)), ['10-C']);
+});
+
 test('text files: Windows-1254 bytes, the class from a damaged file name, else pending under the file name', () => {
   const csv = 'Okul No;Adı;Soyadı\r\n17;Gülşen;Işıkçı\r\n18;Çağrı;Ünal\r\n';
   // Encode the Turkish letters as Windows-1254 by hand: ğ=F0 ş=FE ı=FD Ç=C7 Ü=DC.

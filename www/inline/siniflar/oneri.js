@@ -33,12 +33,15 @@
   function uygula() {
     var w = document.getElementById('work');
     if (!w) return;
+    // Only fields not seen yet: typing elsewhere on the screen costs nothing.
+    var yeni = Array.prototype.filter.call(w.querySelectorAll('input[type=text]:not([data-sl]), input:not([type]):not([data-sl])'), function (el) {
+      return sinifAlaniMi(el) || ogrenciAlaniMi(el);
+    });
+    if (!yeni.length) return;
     var d = SL.durum();
-    var siniflar = SL.siraliAnahtarlar(d).filter(SL.taninan);
     if (!Object.keys(d).length) return;
-    liste('sl-siniflar', siniflar);
-    Array.prototype.forEach.call(w.querySelectorAll('input[type=text], input:not([type])'), function (el) {
-      if (el.hasAttribute('data-sl')) return;
+    liste('sl-siniflar', SL.siraliAnahtarlar(d).filter(SL.taninan));
+    yeni.forEach(function (el) {
       if (sinifAlaniMi(el)) {
         el.setAttribute('data-sl', 'sinif');
         el.setAttribute('list', 'sl-siniflar');

@@ -149,7 +149,7 @@
           h('td', { text: tarih(d[k].zaman) }),
           h('td', { class: 'sl-islem' }, [
             h('button', { type: 'button', class: 'sec kucuk', on: { click: function () { goster.hidden = !goster.hidden; } } }, 'Göster'),
-            ikiBasis('Sil', 'Emin misiniz?', 'tehlike kucuk', function () {
+            ikiBasis('Sil', 'Emin misiniz?', 'sec tehlike kucuk', function () {
               var s = durum();
               delete s[k];
               if (durumYaz(ANAHTAR, s)) { ciz(); msg(k + ' listesi silindi.'); }
@@ -163,7 +163,7 @@
         govde
       ]));
       tablo.appendChild(h('div', { class: 'bar' }, [
-        ikiBasis('Tüm listeleri sil', 'Emin misiniz? Tekrar tıklayın', 'tehlike', function () {
+        ikiBasis('Tüm listeleri sil', 'Emin misiniz? Tekrar tıklayın', 'sec tehlike', function () {
           if (durumSil(ANAHTAR)) { ciz(); msg('Tüm sınıf listeleri bu cihazdan silindi.'); }
         })
       ]));

@@ -35,6 +35,12 @@ test('workbooks: XLS and XLSX, the title row gives the class, "Dersler" is skipp
   }
 });
 
+test('blank rows of a sheet are kept, so the header keeps its row number', () => {
+  const [s] = sayfa.TALA.tabloOku(XLSX, kitap([['S', [['Okul'], ['Fizik'], [], [], ['Okul No', 'Adı Soyadı'], [7, 'Ece Su']]]], 'xls'), false);
+  assert.equal(s.satirlar.length, 6);
+  assert.equal(sayfa.TirsaIce.baslikBul(s.satirlar, 'S').varsayilanDers, 'Fizik');
+});
+
 test('a workbook of several sheets without class titles takes each class from its sheet name', () => {
   const liste = (no) => [['Okul No', 'Adı Soyadı'], [no, 'Ad Soyad']];
   const bayt = kitap([['9-A', liste(1)], ['9_B', liste(2)], ['Notlar', liste(3)]], 'xlsx');

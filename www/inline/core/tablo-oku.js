@@ -10,14 +10,15 @@ var TALA = (function (T) {
     return s.charCodeAt(0) === 0xFEFF ? s.slice(1) : s;
   }
 
-  // Every sheet as { ad, satirlar }: rows of raw cell values, empty cells as "". A text file is read
-  // as raw strings (no number or date guessing), a workbook with code page 1254 for old Excel files.
+  // Every sheet as { ad, satirlar }: rows of raw cell values, empty cells as "", blank rows kept (row
+  // positions matter to header detection). A text file is read as raw strings (no number or date
+  // guessing), a workbook with code page 1254 for old Excel files.
   function tabloOku(XLSX, bayt, metinMi) {
     var kitap = metinMi
       ? XLSX.read(metinCoz(bayt), { type: 'string', raw: true })
       : XLSX.read(bayt, { type: 'array', codepage: 1254 });
     return kitap.SheetNames.map(function (ad) {
-      var satirlar = XLSX.utils.sheet_to_json(kitap.Sheets[ad], { header: 1, raw: true, defval: '', blankrows: false });
+      var satirlar = XLSX.utils.sheet_to_json(kitap.Sheets[ad], { header: 1, raw: true, defval: '' });
       return { ad: ad, satirlar: satirlar };
     });
   }

@@ -38,8 +38,9 @@ function panelDugmeleri() {
   });
   on('ben', 'change', function () {
     D.ben = this.value;
-    kaydet();
+    // Redrawn first, so a failed write's message stays on the new screen.
     cagir('dash');
+    kaydet();
   });
   on('bAna', 'click', function () { cagir('dash'); });
   on('bAna', 'keydown', function (e) {

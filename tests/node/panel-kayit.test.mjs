@@ -200,7 +200,7 @@ test('an unreadable stored record is kept aside before anything is saved; saving
   assert.equal(d.storage.getItem('vemo_v1'), ham);
 });
 
-test('uid: seven base-36 characters, also when the random number has a short text', () => {
+test('ids: uid is seven base-36 characters, also when the random number has a short text; prefixes by kind', () => {
   const { ctx } = panel();
   const math = vm.runInContext('Math', ctx);
   const asil = math.random;
@@ -210,6 +210,10 @@ test('uid: seven base-36 characters, also when the random number has a short tex
       assert.match(ctx.uid(), /^[0-9a-z]{7}$/, String(r));
     }
   } finally { math.random = asil; }
+  for (const [tur, onek] of [['gorev', 'u'], ['madde', 'c'], ['my', 'm'], ['kurul', 'x'], ['sablon', 'c:']]) {
+    assert.match(ctx.yeniId(tur), new RegExp(`^${onek}[0-9a-z]{7}$`), tur);
+  }
+  assert.deepEqual([ctx.satirId('ozel', 0), ctx.satirId('bgh', 12)], ['o0', 'b12']);
   const ids = Array.from({ length: 500 }, () => ctx.uid());
   assert.ok(ids.every((s) => /^[0-9a-z]{7}$/.test(s)));
   assert.ok(new Set(ids).size > 490);

@@ -18,6 +18,15 @@ function uid() {
   return (Math.random().toString(36).slice(2) + '0000000').slice(0, 7);
 }
 
+// Prefixes of the ids of entries the user creates: tasks, checklist items, vice-principals, boards,
+// own text templates.
+var ID_ONEKI = { gorev: 'u', madde: 'c', my: 'm', kurul: 'x', sablon: 'c:' };
+function yeniId(tur) { return ID_ONEKI[tur] + uid(); }
+
+// Calendar rows without an id of their own are numbered by position: school events "o" + index into
+// `ozel`, special days "b" + row index.
+function satirId(tur, i) { return (tur === 'ozel' ? 'o' : 'b') + i; }
+
 function kayitMi(x) { return x !== null && typeof x === 'object' && !Array.isArray(x); }
 function kendi(o, k) { return Object.prototype.hasOwnProperty.call(o, k); }
 

@@ -61,7 +61,7 @@ test('restoring the oldest layout with files: record upgraded and saved, valid f
   assert.equal(await p.locator('header h1').textContent(), 'Dorak Paneli v1.12.8');
   const veri = { ...EN_ESKI, ogrenci: [{ no: '12', ad: 'Deniz Yılmaz', sinif: '9/A', tel: '' }], myler: [{ id: 'm1', ad: 'Elif Şahin', unvan: '', alanlar: ['nobet'] }], ben: 'm1' };
   await yukle(yedekMetni(veri, { f1: PDF, f2: PNG, f3: { ad: 'betik.exe', tur: '', veri: b64('MZ') }, f4: { ad: 'x.pdf', tur: 'application/pdf', veri: '%%' } }));
-  assert.deepEqual(await mesaj(), ['Yedek geri yüklendi. Yedekteki 2 dosya geçersiz olduğu ya da kaydedilemediği için alınmadı.', 'msg err']);
+  assert.deepEqual(await mesaj(), ['Yedek geri yüklendi. Yedekteki 2 dosya geçersiz olduğu için alınmadı.', 'msg err']);
   assert.deepEqual(await p.evaluate(() => window.__oz), { f1: PDF, f2: PNG });
 
   const d = JSON.parse(await kayitli());
@@ -80,6 +80,26 @@ test('restoring the oldest layout with files: record upgraded and saved, valid f
   await p.reload();
   await p.waitForSelector('#work h2');
   assert.equal(await bellek(), JSON.stringify(d));
+  assert.deepEqual(h.errors, []);
+});
+
+test('files the store refuses, or that no own-documents module takes, are reported; the record is restored', async () => {
+  const p = h.page;
+  await ac({}, { oz: {} });
+  await p.evaluate(() => {
+    const yaz = OZ.dosyaYaz;
+    OZ.dosyaYaz = (id, ...r) => (id === 'f2' ? Promise.reject(new Error('QuotaExceededError')) : yaz(id, ...r));
+  });
+  await yukle(yedekMetni({ profil: { okul: 'Cumhuriyet Ortaokulu' } }, { f1: PDF, f2: PNG }));
+  assert.deepEqual(await mesaj(), ['Yedek geri yüklendi. 1 örnek dosya kaydedilemedi.', 'msg err']);
+  assert.deepEqual(await p.evaluate(() => window.__oz), { f1: PDF });
+  assert.equal(JSON.parse(await kayitli()).profil.okul, 'Cumhuriyet Ortaokulu');
+
+  // A page without the own-documents module.
+  await p.evaluate(() => { delete window.OZ; });
+  await yukle(yedekMetni({ profil: { okul: 'Gazi İlkokulu' } }, { f1: PDF }));
+  assert.deepEqual(await mesaj(), ['Yedek geri yüklendi. 1 örnek dosya kaydedilemedi.', 'msg err']);
+  assert.equal(JSON.parse(await kayitli()).profil.okul, 'Gazi İlkokulu');
   assert.deepEqual(h.errors, []);
 });
 

@@ -109,9 +109,9 @@ function geriYukle(dosya) {
       oneriOgrenci();
       benSecici();
       cagir('dash');
-      var alinmayan = d.red + yazilamayan;
-      if (alinmayan) msg('Yedek geri yüklendi. Yedekteki ' + alinmayan + ' dosya geçersiz olduğu ya da kaydedilemediği için alınmadı.', true);
-      else msg('Yedek geri yüklendi.');
+      var not = (d.red ? ' Yedekteki ' + d.red + ' dosya geçersiz olduğu için alınmadı.' : '') +
+        (yazilamayan ? ' ' + yazilamayan + ' örnek dosya kaydedilemedi.' : '');
+      msg('Yedek geri yüklendi.' + not, !!not);
     });
   }, function () {
     msg('Dosya okunamadı.', true);

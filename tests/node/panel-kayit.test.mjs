@@ -122,7 +122,7 @@ test('saving derives the teacher names from the central list whenever it has ent
 });
 
 test('fields of the wrong type take their defaults, entries of the wrong type are dropped', () => {
-  const bos = panel().D;
+  const { ctx, D: bos } = panel();
   const cases = [
     // field, stored value, loaded value
     ['ozel', 'Okul şenliği', []],
@@ -151,8 +151,36 @@ test('fields of the wrong type take their defaults, entries of the wrong type ar
     ['oz', { items: 'x', kats: ['Projeler', 1] }, { items: [], kats: ['Projeler'], hide: {} }],
   ];
   for (const [alan, deger, beklenen] of cases) {
-    const { D } = panel({ vemo_v1: JSON.stringify({ profil: { okul: 'Deneme' }, [alan]: deger }) });
+    ctx.__kayit = JSON.parse(JSON.stringify({ profil: { okul: 'Deneme' }, [alan]: deger }));
+    const D = vm.runInContext('yukselt(__kayit)', ctx);
     assert.deepEqual(D[alan] === undefined ? undefined : json(D[alan]), beklenen, `${alan}: ${JSON.stringify(deger)}`);
+  }
+});
+
+test('any value in any field: the upgrade never throws and every field ends in its shape', () => {
+  const { ctx } = panel();
+  const turler = JSON.parse(JSON.stringify(ctx.KAYIT_TURLERI));
+  const degerler = [null, 0, 7, true, '', 'metin', [], {}, [1, 'a', null, {}, []], { a: 1, b: 'x', c: {}, d: [], e: null }];
+  const uygun = {
+    obje: (v) => v && typeof v === 'object' && !Array.isArray(v),
+    liste: (v) => Array.isArray(v) && v.every((e) => e && typeof e === 'object' && !Array.isArray(e)),
+    metinler: (v) => Array.isArray(v) && v.every((e) => typeof e === 'string'),
+    harita: (v) => v && typeof v === 'object' && !Array.isArray(v) && Object.values(v).every((e) => ['string', 'number', 'boolean'].includes(typeof e)),
+    haritaObje: (v) => v && typeof v === 'object' && !Array.isArray(v) && Object.values(v).every((e) => e && typeof e === 'object' && !Array.isArray(e)),
+    metin: (v) => typeof v === 'string',
+  };
+  const alanlar = [...Object.keys(turler), 'rapor', 'sok', 'oz', 'pg'];
+  for (const deger of degerler) {
+    const kayit = Object.fromEntries(alanlar.map((k) => [k, deger]));
+    ctx.__kayit = JSON.parse(JSON.stringify(kayit));
+    const d = vm.runInContext('yukselt(__kayit)', ctx);
+    for (const [k, tur] of Object.entries(turler)) assert.ok(uygun[tur](d[k]), `${k} = ${JSON.stringify(deger)}`);
+    assert.ok(d.nobet.yerler.length && d.nobet.gunler.length, JSON.stringify(deger));
+    assert.ok(MD.GOREV.every((r) => d.gorev.some((g) => g.ad === r[1])), JSON.stringify(deger));
+    for (const k of ['kulup', 'servis', 'isletme']) assert.ok(d[k].every((e) => Array.isArray(e.ogr)), k);
+    assert.ok(Object.values(d.kurul).every((b) => Array.isArray(b.uy)));
+    assert.ok(Object.values(d.cl).every(Array.isArray));
+    JSON.stringify(d);
   }
 });
 

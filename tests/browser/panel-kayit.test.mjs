@@ -184,10 +184,13 @@ test('an unreadable stored record is kept aside and named in a red message; the 
   await ac({ vemo_v1: ham });
   assert.equal(await p.evaluate(() => localStorage.getItem('vemo_v1_bozuk')), ham);
   assert.equal(await kayitli(), ham);
-  const [metin, sinif] = await mesaj();
-  assert.equal(sinif, 'msg err');
-  assert.match(metin, /okunamadı.*"vemo_v1_bozuk"/);
-  assert.match(await p.locator('#work p.err').textContent(), /"vemo_v1_bozuk"/, 'the warning stays on the start screen');
+  const uyari = p.locator('#work [role=alert]');
+  assert.equal(await uyari.count(), 1);
+  assert.match(await uyari.textContent(), /okunamadı.*"vemo_v1_bozuk"/);
+  assert.equal(await uyari.evaluate((e) => getComputedStyle(e).color), 'rgb(185, 28, 28)');
+  // A start screen without the warning (a later layer's) gets it in the status line.
+  await p.evaluate(() => { window.dash = function () { const w = isAlani(); w.appendChild(h('h2', { text: 'Başka' })); }; panelBasla(); });
+  assert.deepEqual([await mesaj(), await uyari.count()], [[await p.evaluate(() => panelUyari), 'msg err'], 1]);
   assert.equal(await p.evaluate(() => D.gorev.length), 93);
   // The first save writes the fresh record; the kept copy stays.
   await yukle(JSON.stringify({ profil: { okul: 'Yeni Okul' } }));

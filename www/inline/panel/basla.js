@@ -7,7 +7,7 @@ function dash() {
   var w = isAlani();
   w.appendChild(msgAlani());
   w.appendChild(h('h2', { text: 'Gösterge paneli' }));
-  if (panelUyari) w.appendChild(h('p', { class: 'err', role: 'alert', text: panelUyari }));
+  if (panelUyari) w.appendChild(h('p', { class: 'err panel-uyari', role: 'alert', text: panelUyari }));
   var okul = String(D.profil.okul || '').trim();
   w.appendChild(h('p', { class: 'aciklama', text: okul || 'Okul bilgileri henüz girilmedi.' }));
   var acik = D.gorev.filter(function (g) { return !g.done; }).length;
@@ -61,7 +61,8 @@ function panelBasla() {
       var w = document.getElementById('work');
       if (w && !w.firstChild) w.appendChild(h('p', { class: 'err', text: 'Gösterge paneli açılamadı.' }));
     }
-    if (panelUyari) msg(panelUyari, true);
+    // A start screen of a later layer may not carry the warning: then it goes to the status line.
+    if (panelUyari && !document.querySelector('#work .panel-uyari')) msg(panelUyari, true);
   });
 }
 

@@ -102,6 +102,10 @@ test('a deleted checklist stays away, a deleted default task returns; a user tas
   assert.deepEqual(json(geri.map((g) => g.id)), ['g2_10']);
   assert.equal(b.D.gorev.length, 94);
   assert.ok(b.D.gorev.some((g) => g.ad === 'Kendi görevim'));
+
+  // Also when the checklists field itself is missing.
+  const c = panel({ vemo_v1: JSON.stringify({ profil: {}, clDel: { Kantin: 1 } }) });
+  assert.deepEqual(json(Object.keys(c.D.cl)), CHECK_ADLARI.filter((ad) => ad !== 'Kantin'));
 });
 
 test('saving derives the teacher names from the central list whenever it has entries', () => {

@@ -189,6 +189,7 @@ function ogrTuret(d) {
 // defaults, older layouts are converted, default checklists and tasks are added. Returns the record.
 function yukselt(d) {
   var y = yeniKayit();
+  var clYok = !kayitMi(d.cl);
   Object.keys(KAYIT_TURLERI).forEach(function (k) {
     var tur = KAYIT_TURLERI[k];
     d[k] = turUygun(d[k], tur) ? alanSuz(d[k], tur) : y[k];
@@ -198,6 +199,8 @@ function yukselt(d) {
   nobetDuzelt(d.nobet);
   kurulDuzelt(d.kurul);
   d.cl = haritaSuz(d.cl, Array.isArray);
+  // Default lists put in for a missing field still honour the lists the user deleted.
+  if (clYok) Object.keys(d.clDel).forEach(function (ad) { if (kendi(d.cl, ad)) delete d.cl[ad]; });
   Object.keys(d.cl).forEach(function (ad) { d.cl[ad] = kayitlar(d.cl[ad]); });
   ['kulup', 'servis', 'isletme'].forEach(function (k) { icListe(d[k], 'ogr', kayitlar); });
   icListe(d.myler, 'alanlar', metinler);

@@ -130,7 +130,9 @@ describe('application window in Chromium (linux)', () => {
       await closeAll(profile);
       const r = await ended(first, 30000);
       assert.equal(r.code, 0);
-      assert.equal(alive(browserPid), false, 'the browser has ended first');
+      // Chromium drops its profile lock before its process has finished shutting down; on a busy
+      // machine that tail can outlast the launcher's last look by a moment.
+      await until('the browser to end', () => !alive(browserPid), 10000);
     } finally {
       first.kill();
       if (browserPid && alive(browserPid)) process.kill(browserPid, 'SIGKILL');

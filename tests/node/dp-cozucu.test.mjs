@@ -151,6 +151,25 @@ test('locks: kept when valid, dropped for the run when a hard rule now forbids t
   assert.equal(r.yerlesmeyen.length, 0);
   assert.notEqual(r.plan[0].d, 0);
   assert.deepEqual([r.plan[1].d, r.plan[1].p], [3, 5]);
+  // Every lock that could not be kept is named, with what stood in its way.
+  assert.deepEqual(duz(r.hata), ['Kilit tutulamadı: 9/A Matematik (Pazartesi 1. saat): öğretmen kapalı/gelemez; blok başka yere kondu']);
+  g.kilit['0.0'] = { d: 3, p: 5 };
+  assert.deepEqual(duz(DPC.coz(g, { sure: 0.1 }).hata), ['Kilit tutulamadı: 9/A Fizik (Perşembe 6. saat): şubenin o saatte dersi var; blok başka yere kondu']);
+});
+
+test('an unplaced block names what really stops it, not its section\'s other lessons', () => {
+  // 44 lab hours for a lab of 40: whichever block stays out, the sections' full days are not the cause.
+  const g = okul({
+    subeler: [{ ad: '9/A' }, { ad: '9/B', maxGunluk: 4 }],
+    lessons: [
+      ders('9/A', 'Atölye', 40, 'Ayşe Kara', { oda: 'lab', blok: '4+4+4+4+4+4+4+4+4+4' }),
+      ders('9/B', 'Türkçe', 16, 'Ece Su', { blok: '4+4+4+4' }),
+      ders('9/B', 'Atölye', 4, 'Can Er', { oda: 'lab', blok: '4' }),
+    ],
+    kurallar: [kural('tekGun', { kapsam: 'ders', deger: 'Türkçe' })],
+  });
+  const r = DPC.coz(g, { sure: 0.2 });
+  assert.deepEqual(duz(r.yerlesmeyen.map((y) => y.neden)), ['uygun atölye/lab boş değil (25 konum)']);
 });
 
 test('hard same-day rule: a 12-hour lesson on a five-day week leaves a block out, with its reason', () => {

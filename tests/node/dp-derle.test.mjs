@@ -104,6 +104,31 @@ test('data errors while compiling', () => {
   assert.deepEqual(duz(pr.bloklar[1].rq), [[1]], 'a room named in oda is found by its name');
 });
 
+test('lessons that cannot be used or cannot fit are refused before any search', () => {
+  const tablo = [
+    [{ saat: 'abc' }, '9/B Matematik: haftalık saat tam sayı değil (abc)'],
+    [{ saat: 2.5 }, '9/B Matematik: haftalık saat tam sayı değil (2.5)'],
+    [{ saat: -2 }, '9/B Matematik: haftalık saat tam sayı değil (-2)'],
+    [{ saat: '' }, '9/B Matematik: haftalık saat girilmemiş'],
+    [{ saat: 100000 }, '9/B Matematik: haftalık 100000 saat şubenin haftasına (40 saat) sığmaz; ders alınmadı'],
+    [{ saat: 9, blok: '9' }, '9/B Matematik: 9 saatlik blok bir güne (8 saat) sığmaz; ders alınmadı'],
+    [{ saat: 6, blok: '6', sube: '9/a' }, '9/a Matematik: 6 saatlik blok bir güne (5 saat) sığmaz; ders alınmadı'],
+    [{ saat: '4' }, null],
+  ];
+  for (const [ek, hata] of tablo) {
+    const g = temel();
+    g.lessons = [{ sube: '9/B', ders: 'Matematik', ogretmen: 'Can Er', ...ek }];
+    const bas = Date.now();
+    const pr = DPC.derle(g);
+    assert.ok(Date.now() - bas < 1000);
+    assert.deepEqual(duz(pr.hata), hata ? [hata] : [], JSON.stringify(ek));
+    assert.equal(pr.nB, hata ? 0 : 2);
+  }
+  const g = temel();
+  g.secmeli = [{ ad: 'S', subeler: ['9/A'], saat: 'iki', dersler: [{ ders: 'Psikoloji', ogretmen: 'Can Er' }] }];
+  assert.deepEqual(duz(DPC.derle(g).hata), ['Seçmeli S: haftalık saat tam sayı değil (iki)']);
+});
+
 test('grids of absurd size are refused with a clear error', () => {
   const tablo = [
     [{ saatSayisi: 100000 }, /Günlük ders saati sayısı 1 ile 16 arasında bir tam sayı olmalı \(girilen: 100000\)/],

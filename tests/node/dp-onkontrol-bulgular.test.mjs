@@ -129,8 +129,12 @@ test('capacity: 40 hours fit a daily maximum of 8 but not of 7', () => {
   const st = okul();
   Object.assign(st.settings, { ikili: true, sabahSaat: 6 });
   st.subeler[1].devre = 'ogle';
-  st.lessons[1].saat = 11;
+  st.lessons[1].saat = 6;
+  st.lessons.push(ders('9/B', 'Kimya', 5, 'Can Er'));
   assert.deepEqual(bulgular(st, /^Şube 9/), ['hata: Şube 9/B: haftalık 11 saat ders var, günlük sınır ve devre içinde en çok 10 saat sığar.']);
+  // One lesson beyond its section's week is refused by the compiler, never searched for.
+  st.lessons.push(ders('9/B', 'Tarih', 11, 'Can Er'));
+  assert.deepEqual(bulgular(st, /Tarih/), ['hata: 9/B Tarih: haftalık 11 saat şubenin haftasına (10 saat) sığmaz; ders alınmadı']);
 });
 
 test('room groups: 83 % is quiet, 86 % warns, over 100 % is an error', () => {
@@ -148,7 +152,8 @@ test('room groups: 83 % is quiet, 86 % warns, over 100 % is an error', () => {
   }
   const st = okul();
   st.rooms = [1, 2, 3, 4].map((i) => ({ ad: `Atölye ${i}`, tip: 'atolye', kapasite: '' }));
-  st.lessons = [ders('9/A', 'Atölye', 161, 'Can Er', { oda: 'atolye' })];
+  st.subeler = ['9/A', '9/B', '9/C', '9/D', '9/E'].map((ad) => sube(ad));
+  st.lessons = [40, 40, 40, 40, 1].map((h, i) => ders(st.subeler[i].ad, 'Atölye', h, 'Can Er', { oda: 'atolye' }));
   assert.deepEqual(bulgular(st, /^Mekân grubu/), ['hata: Mekân grubu (Atölye 1, Atölye 2, Atölye 3 …): 161 saat talep var, kapasite 160 saat.']);
 });
 

@@ -31,7 +31,7 @@
     var a = pr.ayar;
     var sure = ops.sure !== undefined && ops.sure !== null && Number(ops.sure) >= 0 ? Number(ops.sure)
       : Number(a.sure) >= 0 ? Number(a.sure) : 20;
-    var butce = sure * 1000, bitis = bas + butce;
+    var butce = sure * 1000, bitis = bas + butce, ilkBitis = Math.max(bitis, bas + 2000);
     var rnd = rastgele((Number(a.tohum) || 0) * 7919 + (Number(ops.seed) || 0) * 104729 + 1);
     var ilerle = typeof ops.progress === 'function' ? ops.progress : null;
 
@@ -50,6 +50,8 @@
       var d = tamSayi(k.d), p = tamSayi(k.p);
       if (d >= 0 && p >= 0) { kD[i] = d; kP[i] = p; }
     });
+
+    var kilitHata = [], kilitRaporu = false;
 
     // Scratch space, allocated once per solve.
     var oncelik = new Float64Array(pr.gruplar.length);
@@ -136,11 +138,17 @@
       var b, d, p, i;
       st.sifirla();
       for (b = 0; b < nB; b++) {
-        if (kD[b] >= 0 && st.kod(b, kD[b], kP[b]) === 0) {
+        if (kD[b] < 0) continue;
+        var kk = st.kod(b, kD[b], kP[b]);
+        if (kk === 0) {
           st.yerlestir(b, kD[b], kP[b], st.odaTmp, 0);
           kilit[b] = 1;
+        } else if (!kilitRaporu) {
+          kilitHata.push('Kilit tutulamadı: ' + pr.bloklar[b].ad + ' (' + (pr.gunler[kD[b]] || (kD[b] + 1) + '. gün') + ' '
+            + (kP[b] + 1) + '. saat): ' + st.kodMetni(kk, b) + '; blok başka yere kondu');
         }
       }
+      kilitRaporu = true;
       var n = 0;
       for (b = 0; b < nB; b++) {
         if (bd[b] >= 0) continue;
@@ -155,6 +163,9 @@
       ej.fill(0);
       var adim = 0, sinir = 40 * nB;
       while (qN > 0 && adim < sinir) {
+        // The budget bounds a single run too: what is still queued stays unplaced. The first
+        // run may take a little longer, so that even a zero budget gives one whole construction.
+        if ((adim & 31) === 0 && adim > 0 && simdiAl() >= (deneme > 1 ? bitis : ilkBitis)) break;
         adim++;
         b = kuyruktanAl();
         var L = len[b], enIyi = Infinity, eD = -1, eP = -1;
@@ -232,6 +243,7 @@
     for (b = 0; b < nB; b++) if (bd[b] >= 0 && !kilit[b]) oynar[nm++] = b;
     var odaB = new Int32Array(Math.max(1, st.odaTmp.length)), odaC = new Int32Array(Math.max(1, st.odaTmp.length));
     var iter = 0, simdi = simdiAl(), sonRapor = simdi;
+    if (ilerle && nm > 0) ilerle({ oran: Math.min(1, (simdi - bas) / Math.max(1, butce)), maliyet: Math.round(maliyet) });
     var anaS = new Int32Array(nB), anaT = new Int32Array(nB);
     for (b = 0; b < nB; b++) { anaS[b] = st.sL[st.sOff[b]]; anaT[b] = st.tL[st.tOff[b]]; }
 
@@ -287,20 +299,32 @@
     }
 
     // Explanation: a block that fits somewhere now is placed; the rest get their reasons.
-    var yerlesmeyen = [];
-    for (b = 0; b < nB; b++) {
-      if (bd[b] >= 0) continue;
-      var Lb = len[b], sayim = new Map(), yerlesti = false;
-      var pSon = Lb > P ? 0 : P - Lb;
-      for (var dd = 0; dd < D && !yerlesti; dd++) {
+    // Reasons over every position, counted; true when some position passes. Where the section's
+    // own day is in the way and the room is taken as well, the room is the reason: the section's
+    // lessons could move, the shortage of rooms would stay.
+    var K = DPC.Durum.KOD;
+    function nedenSay(b, sayim, yerlestir) {
+      var pSon = len[b] > P ? 0 : P - len[b], odali = st.qOff[b + 1] > st.qOff[b];
+      for (var dd = 0; dd < D; dd++) {
         for (var pp = 0; pp <= pSon; pp++) {
           var kd = st.kod(b, dd, pp);
-          if (kd === 0) { st.yerlestir(b, dd, pp, st.odaTmp, 0); yerlesti = true; break; }
+          if (kd === 0) {
+            if (yerlestir) st.yerlestir(b, dd, pp, st.odaTmp, 0);
+            return true;
+          }
+          if (odali && (kd === K.SUBE_SINIR || kd === K.SUBE_DOLU) && !st.odaSec(b, dd, pp)) kd = K.ODA;
           var m = st.kodMetni(kd, b);
           sayim.set(m, (sayim.get(m) || 0) + 1);
         }
       }
-      if (yerlesti) continue;
+      return false;
+    }
+
+    var yerlesmeyen = [];
+    for (b = 0; b < nB; b++) {
+      if (bd[b] >= 0) continue;
+      var sayim = new Map();
+      if (nedenSay(b, sayim, true)) continue;
       var bl = pr.bloklar[b];
       var l = Array.from(sayim.entries()).map(function (e, i) { return { m: e[0], n: e[1], i: i }; });
       l.sort(function (x, y) { return y.n - x.n || x.i - y.i; });
@@ -314,7 +338,7 @@
     var sonuc = {
       plan: plan,
       yerlesmeyen: yerlesmeyen,
-      hata: pr.hata.slice(),
+      hata: pr.hata.concat(kilitHata),
       maliyet: yuvarla(st.toplamMaliyet(), 2),
       baslangic: yuvarla(baslangic, 2),
       iter: iter,

@@ -251,6 +251,34 @@ var DPC = (function () {
       });
     }
 
+    // Periods a section can hold in a day and in the week, before any rule: a lesson or a block
+    // beyond them can never be placed and is refused here instead of being searched for.
+    var sabahSaat0 = Math.floor(Number(a.sabahSaat));
+    if (!(sabahSaat0 >= 0)) sabahSaat0 = 6;
+    function subeGunu(si) {
+      var r = subeler[si].kayit, mg = Math.floor(Number(r.maxGunluk));
+      var g = mg > 0 ? Math.min(mg, P) : P;
+      if (a.ikili) g = Math.min(g, norm(r.devre) === 'ogle' ? Math.max(0, P - sabahSaat0) : Math.min(P, sabahSaat0));
+      return g;
+    }
+    // Weekly hours as a whole number, or the error text when they are not one.
+    function saatDenetle(v, ad) {
+      var s = metin(v).trim();
+      if (s === '') return ad + ': haftalık saat girilmemiş';
+      var h = Number(s);
+      if (!(/^\d+$/.test(s) && h >= 0)) return ad + ': haftalık saat tam sayı değil (' + s + ')';
+      return '';
+    }
+    function sigmaz(ad, h, parcalar, ssi) {
+      var gun = P, hafta = Infinity;
+      ssi.forEach(function (si) { gun = Math.min(gun, subeGunu(si)); hafta = Math.min(hafta, subeGunu(si) * D); });
+      if (h > hafta) return ad + ': haftalık ' + h + ' saat şubenin haftasına (' + hafta + ' saat) sığmaz; ders alınmadı';
+      for (var i = 0; i < parcalar.length; i++) {
+        if (parcalar[i] > gun) return ad + ': ' + parcalar[i] + ' saatlik blok bir güne (' + gun + ' saat) sığmaz; ders alınmadı';
+      }
+      return '';
+    }
+
     function blokKurali(L, sAdi) {
       for (var i = 0; i < K.length; i++) {
         var k = K[i];
@@ -270,6 +298,12 @@ var DPC = (function () {
       var si = sDizin.get(norm(L.sube));
       if (si === undefined) { hata.push(ders + ': şube listede yok (' + sube + ')'); return; }
       var ad = subeler[si].ad + ' ' + ders;
+      var sh = saatDenetle(L.saat, ad);
+      if (sh) { hata.push(sh); return; }
+      var desen = metin(L.blok).trim() ? L.blok : blokKurali(L, subeler[si].ad);
+      var parcalar = blokParca({ saat: L.saat, blok: desen, oda: L.oda });
+      var sg = sigmaz(ad, Number(L.saat), parcalar, [si]);
+      if (sg) { hata.push(sg); return; }
       var rq = [];
       if (ozelOda(L.oda)) {
         var l = odaBul(L.oda);
@@ -282,13 +316,12 @@ var DPC = (function () {
         if (t2 === undefined) hata.push(sube + ' ' + ders + ': 2. öğretmen listede yok');
         else if (t2 !== ti) ts.push(t2);
       }
-      var desen = metin(L.blok).trim() ? L.blok : blokKurali(L, subeler[si].ad);
       var nd = norm(ders);
       blokEkle({
         li: li, g: -1, gkey: String(li), ts: ts, ss: [si], rq: rq, ad: ad,
         dersler: [nd], branslar: [norm(L.brans)], zor: L.zor,
         beden: nd.indexOf('beden') >= 0 || nd.indexOf('muzik') >= 0,
-      }, blokParca({ saat: L.saat, blok: desen, oda: L.oda }));
+      }, parcalar);
     });
 
     (Array.isArray(inp.secmeli) ? inp.secmeli : []).forEach(function (G, gi) {
@@ -317,10 +350,15 @@ var DPC = (function () {
         }
       });
       if (!tamam || !ss.length || !ts.length) return;
+      var sh = saatDenetle(G.saat, ad);
+      if (sh) { hata.push(sh); return; }
+      var parcalar = blokParca({ saat: G.saat, blok: G.blok });
+      var sg = sigmaz(ad, Number(G.saat), parcalar, ss);
+      if (sg) { hata.push(sg); return; }
       blokEkle({
         li: -1, g: gi, gkey: 'g' + gi, ts: ts, ss: ss, rq: rq, ad: ad,
         dersler: dersler, branslar: branslar, zor: false, beden: false,
-      }, blokParca({ saat: G.saat, blok: G.blok }));
+      }, parcalar);
     });
 
     var nB = bloklar.length;
@@ -367,8 +405,7 @@ var DPC = (function () {
     var sIzin = new Uint8Array(S * C), sIzinM = new Int32Array(S * D);
     var sMax = new Int16Array(S), sMaxTaban = new Int16Array(S), sMaxRi = new Int16Array(S).fill(-1);
     var sTavan = subeler.map(function () { return []; });
-    var sabahSaat = Math.floor(Number(a.sabahSaat));
-    if (!(sabahSaat >= 0)) sabahSaat = 6;
+    var sabahSaat = sabahSaat0;
     subeler.forEach(function (s, si) {
       var ogle = norm(s.kayit.devre) === 'ogle';
       for (var d = 0; d < D; d++) {

@@ -361,5 +361,6 @@
     return c;
   };
 
+  Durum.KOD = { SUBE_SINIR: K_SUBE_SINIR, SUBE_DOLU: K_SUBE_DOLU, ODA: K_ODA };
   DPC.Durum = Durum;
 })(DPC);

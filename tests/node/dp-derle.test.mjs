@@ -30,6 +30,7 @@ test('rule records, default set and rule names', () => {
   assert.match(k.id, /^k[0-9a-z]{6}$/);
   assert.deepEqual({ ...duz(k), id: '' }, {
     id: '', tur: 'gunYok', acik: true, sert: true, w: 20, kapsam: 'ogretmen', deger: '', gunler: [], ilk: 1, son: 4, n: 6, desen: '2+2',
+    ilkSaat: false,
   });
   assert.equal(DPC.yeniKural('pencere').sert, false);
 
@@ -37,10 +38,11 @@ test('rule records, default set and rule names', () => {
   assert.deepEqual(duz(v).map((r) => [r.id, r.tur, r.acik, r.sert, r.w]), [
     ['v0', 'pencere', true, false, 7], ['v1', 'bosGun', true, true, 30], ['v2', 'tercih', true, false, 20],
     ['v3', 'denge', true, false, 2], ['v4', 'sabah', true, false, 3], ['v5', 'beden', true, false, 2],
-    ['v6', 'tekGun', true, false, 5],
+    ['v6', 'tekGun', true, false, 5], ['v7', 'subeBosluk', true, true, 20],
   ]);
   const d = DPC.varsayilanKurallar();
   assert.equal(d[1].acik, true); assert.equal(d[1].sert, false); assert.equal(d[6].sert, true);
+  assert.deepEqual([d[7].kapsam, d[7].ilkSaat], ['hepsi', false]);
 
   const adlar = [
     [{ tur: 'pencere', kapsam: 'hepsi' }, 0, 'Kural 1: Öğretmen pencereleri (boş saat) az olsun'],
@@ -50,6 +52,8 @@ test('rule records, default set and rule names', () => {
     [{ tur: 'maxArdisik', kapsam: 'hepsi', n: 4 }, 4, 'Kural 5: En çok 4 saat üst üste'],
     [{ tur: 'blok', kapsam: 'brans', deger: 'Bilişim', desen: '4+4' }, 5, 'Kural 6: Branş Bilişim · Blok 4+4'],
     [{ tur: 'uydurma' }, 6, 'Kural 7: uydurma'],
+    [{ tur: 'subeBosluk', kapsam: 'hepsi' }, 7, 'Kural 8: Şube boş saat'],
+    [{ tur: 'subeBosluk', kapsam: 'duzey', deger: '9', ilkSaat: true }, 7, 'Kural 8: Sınıf düzeyi 9 · Şube boş saat, ilk saatten başlar'],
   ];
   for (const [kural, i, ad] of adlar) assert.equal(DPC.kuralAdi(kural, i), ad);
 });

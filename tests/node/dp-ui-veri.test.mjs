@@ -248,12 +248,12 @@ test('repair checks types: a stored state keeps what is sound, a backup of the w
   // Stored text that does not parse counts as absent; missing fields take their defaults.
   const bos = duz(DPV.yukle('{yarım'));
   assert.equal(bos.tab, 'sube');
-  assert.equal(bos.kurallar.length, 7);
+  assert.equal(bos.kurallar.length, 8);
   const eksik = duz(DPV.yukle(JSON.stringify({ subeler: [{ ad: '9/A' }], settings: { saatSayisi: 6 }, kurallar: [] })));
   assert.deepEqual(eksik.subeler, [{ ad: '9/A', duzey: '', alan: '', maxGunluk: '', devre: 'sabah' }]);
   assert.equal(eksik.settings.saatSayisi, 6);
   assert.equal(eksik.settings.sure, 20);
-  assert.deepEqual(eksik.kurallar.map((k) => k.id), ['v0', 'v1', 'v2', 'v3', 'v4', 'v5', 'v6']);
+  assert.deepEqual(eksik.kurallar.map((k) => k.id), ['v0', 'v1', 'v2', 'v3', 'v4', 'v5', 'v6', 'v7']);
   assert.equal(eksik.sonuc, null);
 });
 

@@ -53,6 +53,12 @@
           onchange: function (e) { k.desen = e.target.value.trim(); degisti(); },
         });
       }
+      if (p === 'ilkSaat') {
+        return el('label', { class: 'param', title: 'Açıkken şubenin her günü ilk ders saatinde (ikili öğretimde devrenin ilk saatinde) başlar.' }, [
+          el('input', { type: 'checkbox', checked: !!k.ilkSaat, 'data-odak': o + 'ilkSaat', onchange: function (e) { k.ilkSaat = e.target.checked; degisti(); } }),
+          ' İlk saatten başlar',
+        ]);
+      }
       var ad = { ilk: 'İlk', son: 'Son', n: 'N' }[p] || p;
       return el('label', { class: 'param' }, [ad + ' ', sayiAlani(k, p, o + p)]);
     });

@@ -152,12 +152,16 @@ var DPV = (function () {
     return r;
   }
 
+  // Version of the rule set a state was made with. States before 2 never had the section-gap
+  // rule: they get it once, on load; a rule the user removed afterwards stays removed.
+  var KURAL_SURUM = 2;
+
   function bosDurum() {
     var a = DPC.defaults();
     return {
       subeler: [], teachers: [], lessons: [], rooms: [], secmeli: [],
       settings: a, kurallar: DPC.varsayilanKurallar(a), kilit: {}, mazeret: [], sonuc: null,
-      tab: 'sube', gor: 'sube', gorAd: '', otoKapali: false,
+      tab: 'sube', gor: 'sube', gorAd: '', otoKapali: false, kuralSurum: KURAL_SURUM,
     };
   }
 
@@ -291,6 +295,7 @@ var DPV = (function () {
     v.son = on.sayi(k.son, yer + '.son', v.son);
     v.n = on.sayi(k.n, yer + '.n', v.n);
     if (has(k, 'desen')) v.desen = on.metin(k.desen, yer + '.desen');
+    v.ilkSaat = on.mantik(k.ilkSaat, yer + '.ilkSaat', false);
     return v;
   }
 
@@ -367,6 +372,12 @@ var DPV = (function () {
       return k ? kuralOnar(on, k, i) : null;
     }).filter(Boolean);
     d.kurallar = kl.length ? kl : DPC.varsayilanKurallar(d.settings);
+    var surum = on.sayi(x.kuralSurum, 'kuralSurum', 1);
+    if (kl.length && surum < 2 && !kl.some(function (k) { return k.tur === 'subeBosluk'; })) {
+      var yeni = DPC.varsayilanKurallar(d.settings).filter(function (k) { return k.tur === 'subeBosluk'; })[0];
+      if (kl.some(function (k) { return k.id === yeni.id; })) yeni.id = DPC.yeniKural('subeBosluk').id;
+      d.kurallar.push(yeni);
+    }
     d.kilit = kilitOnar(on, x.kilit);
     d.mazeret = on.liste(x.mazeret, 'mazeret').map(function (e, i) {
       e = on.kayit(e, 'mazeret.' + i);

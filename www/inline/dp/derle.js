@@ -50,9 +50,10 @@ var DPC = (function () {
     maxGunluk: { ad: 'Günde en çok N saat', ys: ['s', 'y'], kap: ['ogretmen', 'sube', 'hepsi'], par: ['n'], w: 10, ref: 'Okul kararı' },
     maxArdisik: { ad: 'Öğretmen en çok N saat üst üste', ys: ['s', 'y'], kap: ['hepsi', 'ogretmen'], par: ['n'], w: 10, ref: 'Okul kararı' },
     blok: { ad: 'Ders blok düzeni (ör. 2+2)', ys: ['s'], kap: ['ders', 'brans', 'sube'], par: ['desen'], w: 0, ref: 'Md. 12/2-c: uygulamalı dersler ardışık' },
+    subeBosluk: { ad: 'Şube boş saat', ys: ['s', 'y'], kap: ['hepsi', 'sube', 'duzey'], par: ['ilkSaat'], w: 20, ref: 'Okul uygulaması: sınıf boş bırakılmaz' },
   };
 
-  var KAPSAM = { hepsi: 'Tümü', ogretmen: 'Öğretmen', sube: 'Şube', ders: 'Ders', brans: 'Branş', oda: 'Mekân' };
+  var KAPSAM = { hepsi: 'Tümü', ogretmen: 'Öğretmen', sube: 'Şube', ders: 'Ders', brans: 'Branş', oda: 'Mekân', duzey: 'Sınıf düzeyi' };
 
   function sablon(tur) {
     return Object.prototype.hasOwnProperty.call(SABLON, tur) ? SABLON[tur] : null;
@@ -64,7 +65,7 @@ var DPC = (function () {
     for (var i = 0; i < 6; i++) id += Math.floor(Math.random() * 36).toString(36);
     return {
       id: id, tur: tur, acik: true, sert: s.ys[0] === 's', w: s.w, kapsam: s.kap[0],
-      deger: '', gunler: [], ilk: 1, son: 4, n: 6, desen: '2+2',
+      deger: '', gunler: [], ilk: 1, son: 4, n: 6, desen: '2+2', ilkSaat: false,
     };
   }
 
@@ -72,7 +73,7 @@ var DPC = (function () {
     s = ayarlarBirlestir(s);
     var sira = [
       ['pencere', s.wPencere], ['bosGun', s.wBosGun], ['tercih', s.wTercih], ['denge', s.wDenge],
-      ['sabah', s.wSabah], ['beden', s.wBeden], ['tekGun', s.wYayilim],
+      ['sabah', s.wSabah], ['beden', s.wBeden], ['tekGun', s.wYayilim], ['subeBosluk', SABLON.subeBosluk.w],
     ];
     return sira.map(function (x, i) {
       var k = yeniKural(x[0]);
@@ -93,6 +94,7 @@ var DPC = (function () {
     else if (k.tur === 'maxGunluk') taban = 'Günde en çok ' + k.n + ' saat';
     else if (k.tur === 'maxArdisik') taban = 'En çok ' + k.n + ' saat üst üste';
     else if (k.tur === 'blok') taban = 'Blok ' + k.desen;
+    else if (k.tur === 'subeBosluk' && k.ilkSaat) taban += ', ilk saatten başlar';
     var kap = k.kapsam || 'hepsi';
     var on = kap === 'hepsi' ? '' : (KAPSAM[kap] || kap) + ' ' + (k.deger || '') + ' · ';
     return 'Kural ' + (i + 1) + ': ' + on + taban;
@@ -147,6 +149,15 @@ var DPC = (function () {
     return { P: P, gunler: gunler.map(metin) };
   }
 
+  // Free periods inside a section's day given as a bit mask of its periods; with `ilk` the
+  // periods before the first lesson count too, from `bas` (the shift's first period).
+  function bosluk(mk, ilk, bas) {
+    if (!mk) return 0;
+    var lo = 31 - Math.clz32(mk & -mk), hi = 31 - Math.clz32(mk), n = 0;
+    for (var x = mk; x; x &= x - 1) n++;
+    return hi - lo + 1 - n + (ilk ? Math.max(0, lo - bas) : 0);
+  }
+
   function acikMi(k) { return !!k && typeof k === 'object' && k.acik !== false; }
   function kuralSert(k) {
     var s = sablon(k && k.tur);
@@ -163,7 +174,7 @@ var DPC = (function () {
     var v = dv || degerler(k);
     if (!v.length) return false;
     var bv = kap === 'ogretmen' ? b.tAd : kap === 'sube' ? b.sAd : kap === 'ders' ? b.dersler
-      : kap === 'brans' ? b.branslar : kap === 'oda' ? b.odaAd : null;
+      : kap === 'brans' ? b.branslar : kap === 'oda' ? b.odaAd : kap === 'duzey' ? b.dAd : null;
     if (!bv) return false;
     for (var i = 0; i < bv.length; i++) if (v.indexOf(bv[i]) >= 0) return true;
     return false;
@@ -246,6 +257,7 @@ var DPC = (function () {
           grup: gi,
           tAd: o.ts.map(function (t) { return ogretmenler[t].n; }),
           sAd: o.ss.map(function (s) { return subeler[s].n; }),
+          dAd: o.ss.map(function (s) { return norm(subeler[s].kayit.duzey); }),
           odaAd: oa,
         });
       });
@@ -419,6 +431,10 @@ var DPC = (function () {
       sMax[si] = mx; sMaxTaban[si] = mx;
     });
 
+    // Section gaps: per section the hard rule (its index, or -1), the summed soft weight, and
+    // whether the day must start at the first period of the section's shift.
+    var sBosRi = new Int16Array(S).fill(-1), sBosW = new Float64Array(S), sBosIlk = new Uint8Array(S);
+
     var hm = new Int16Array(nB * C).fill(-1), hmM = new Int32Array(nB * D);
     var sp = new Float32Array(nB * C), spVar = new Uint8Array(nB);
     bloklar.forEach(function (b, i) {
@@ -459,6 +475,16 @@ var DPC = (function () {
         bloklar.forEach(function (b) {
           if (eslesir(k, b, v) && (!b.tek || sert)) b.tek = { sert: sert, w: kw, ri: ri };
         });
+      } else if (k.tur === 'subeBosluk') {
+        subeler.forEach(function (s, si) {
+          var kap = k.kapsam || 'hepsi';
+          if (kap !== 'hepsi') {
+            var x = kap === 'sube' ? s.n : kap === 'duzey' ? norm(s.kayit.duzey) : '';
+            if (!x || v.indexOf(x) < 0) return;
+          }
+          if (sert) { if (sBosRi[si] < 0) sBosRi[si] = ri; } else sBosW[si] += kw;
+          if (k.ilkSaat) sBosIlk[si] = 1;
+        });
       } else if (k.tur === 'maxGunluk' && k.kapsam === 'sube') {
         var n = Number(k.n);
         subeler.forEach(function (s, si) {
@@ -484,6 +510,7 @@ var DPC = (function () {
       T: T, S: S, R: R, nB: nB,
       tKapali: tKapali, tKapaliM: tKapaliM, tTercih: tTercih, tOncelikli: tOncelikli, tKural: tKural,
       sIzin: sIzin, sIzinM: sIzinM, sMax: sMax, sMaxTaban: sMaxTaban, sMaxRi: sMaxRi, sTavan: sTavan,
+      sBosRi: sBosRi, sBosW: sBosW, sBosIlk: sBosIlk,
       hm: hm, hmM: hmM, sp: sp, spVar: spVar, yuk: yuk,
       w: w, bosGunYum: bosGunYum, bosGunSert: bosGunSert, bosGunRi: bosGunRi,
       gunNo: gunNo,
@@ -494,6 +521,6 @@ var DPC = (function () {
     defaults: defaults, yeniKural: yeniKural, varsayilanKurallar: varsayilanKurallar,
     kuralAdi: kuralAdi, blokParca: blokParca, derle: derle,
     SABLON: SABLON, KAPSAM: KAPSAM, norm: norm, OGR: M,
-    eslesir: eslesir, kuralSert: kuralSert, acikMi: acikMi,
+    eslesir: eslesir, kuralSert: kuralSert, acikMi: acikMi, bosluk: bosluk,
   };
 })();

@@ -222,7 +222,9 @@ var DPK = (function () {
       var no = 'Mazeret ' + (i + 1) + ': ';
       if (!adlar.has(norm(e.ogretmen)) || !norm(e.ogretmen)) uyari(no + 'öğretmen listede yok (' + metin(e.ogretmen).trim() + ').');
       if (gunN.indexOf(norm(OGR.gunBul(e.gun) || e.gun)) < 0) uyari(no + 'gün tanınmadı (' + metin(e.gun).trim() + ').');
-      if (OGR.parseList(e.saatler).some(function (h) { return h > P; })) uyari(no + 'ders saati günlük saat sayısından (' + P + ') büyük.');
+      var yazi = metin(e.saatler).trim(), l = yazi ? DPC.saatListesi(yazi, 24) : { saatler: [], hata: '' };
+      if (l.hata) uyari(no + l.hata + '; mazeret alınmadı.');
+      else if (l.saatler.some(function (h) { return h > P; })) uyari(no + 'ders saati günlük saat sayısından (' + P + ') büyük.');
     });
   }
 

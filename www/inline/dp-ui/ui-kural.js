@@ -143,12 +143,25 @@
     'Öğretmene haftada bir boş gün verilmesi yönetmelikte yer almaz; okul uygulamasıdır.',
   ];
 
+  // What the solver would refuse is refused here, at entry.
+  function tam(n) { return Math.floor(n) === n; }
+  var AYAR_SINIR = {
+    saatSayisi: function (n) { return tam(n) && n >= 1 && n <= 16 ? '' : 'Günlük ders saati sayısı 1 ile 16 arasında bir tam sayı olmalı.'; },
+    sabahSaat: function (n, a) {
+      var P = Number(a.saatSayisi);
+      return tam(n) && n >= 1 && n <= P ? '' : 'Sabahçı devrenin saat sayısı 1 ile ' + P + ' arasında bir tam sayı olmalı.';
+    },
+    sure: function (n) { return n > 0 && n <= 3600 ? '' : 'Çözüm süresi 0’dan büyük ve en çok 3600 saniye olmalı.'; },
+    tohum: function (n) { return tam(n) ? '' : 'Rastgele tohum bir tam sayı olmalı.'; },
+  };
+
   function ayarYaz(k, tur, v) {
     var a = U.state.settings;
     if (tur === 'sayi') {
       var s = String(v).trim(), n = Number(s.replace(',', '.'));
-      if (s === '' || !isFinite(n) || n < 0) {
-        U.mesaj('ayar', 'Geçersiz değer.', 'hata');
+      var red = s === '' || !isFinite(n) || n < 0 ? 'Geçersiz değer.' : AYAR_SINIR[k] ? AYAR_SINIR[k](n, a) : '';
+      if (red) {
+        U.mesaj('ayar', red, 'hata');
         U.cizSonra();
         return;
       }

@@ -8,6 +8,7 @@
   var OTO_GECIKME = 700;
   var isci = null, isciUrl = null, cozum = 0, otoZaman = null;
   var ilerleme = null; // { oran, metin } while a solve runs
+  var bekleyen = null; // settles the promise of the running solve
 
   function isciBitir() {
     if (isci) { isci.terminate(); isci = null; }
@@ -70,11 +71,23 @@
     return e ? e.textContent : '';
   }
 
+  // Ends a running solve without its result: its promise settles with null, and whatever it
+  // still sends is ignored. Deleting the data, loading a backup or the sample call this.
+  function durdur() {
+    isciBitir();
+    if (otoZaman) { clearTimeout(otoZaman); otoZaman = null; }
+    cozum++;
+    var b = bekleyen;
+    bekleyen = null;
+    if (ilerleme) { ilerleme = null; ilerlemeCiz(); }
+    if (b) b(null);
+  }
+  U.cozDurdur = durdur;
+
   // Starts a solve; resolves with the result (null when it failed or a newer solve took over).
   function coz(oto) {
     var st = U.state;
-    isciBitir();
-    if (otoZaman) { clearTimeout(otoZaman); otoZaman = null; }
+    durdur();
     var no = ++cozum;
     var inp = DPV.girdi(st);
     if (!st.lessons.length && !st.secmeli.length) {
@@ -92,7 +105,15 @@
     var kopya = JSON.parse(JSON.stringify(inp));
     ilerleme = { oran: 0, metin: 'başlıyor' };
     U.ciz();
-    return new Promise(function (bitir) {
+    return new Promise(function (sonuclan) {
+      function bitir(r) { if (bekleyen === bitir) bekleyen = null; sonuclan(r); }
+      bekleyen = bitir;
+      // The result is written only into the state the solve started from.
+      function sonucYaz(r) {
+        if (no !== cozum || U.state !== st) { bitir(null); return; }
+        sonucAl(r, imza, oto);
+        bitir(r);
+      }
       var src = isciKaynagi(), w = null;
       if (typeof Worker === 'function' && src.trim()) {
         try {
@@ -106,7 +127,7 @@
           if (no !== cozum) return;
           var m = ev.data || {};
           if (m.p) ilerle(m.p);
-          else if (m.r) { sonucAl(m.r, imza, oto); bitir(m.r); }
+          else if (m.r) sonucYaz(m.r);
         };
         w.onerror = function (ev) {
           if (ev.preventDefault) ev.preventDefault();
@@ -122,8 +143,7 @@
         if (no !== cozum) { bitir(null); return; }
         var r;
         try { r = DPC.coz(kopya, { progress: ilerle }); } catch (e) { cozucuHatasi(e.message); bitir(null); return; }
-        sonucAl(r, imza, oto);
-        bitir(r);
+        sonucYaz(r);
       }, 50);
     });
   }

@@ -390,11 +390,22 @@ var DPC = (function () {
         tKapali[ti * C + d * P + q] = 1;
         tKapaliM[ti * D + d] |= 1 << q;
       }
-      O.parseGunler(r.gelemez).forEach(function (g) {
+      // Words that are no day are reported; a day outside the school's week is simply not taught.
+      function gunler(v, alan) {
+        var g = DPC.gunCoz(v);
+        if (g.tanimsiz.length) hata.push('Öğretmen ' + t.ad + ': Tanınmayan gün: ' + g.tanimsiz.join(', ') + ' (' + alan + ')');
+        return g.gunler;
+      }
+      gunler(r.gelemez, 'Gelemediği günler').forEach(function (g) {
         var d = gunNo(g);
         for (var q = 0; q < P && d >= 0; q++) kapat(d, q);
       });
-      var kp = O.parseSaatler(r.kapali);
+      var kp = r.kapali;
+      if (typeof kp === 'string') {
+        var kc = DPC.kapaliCoz(kp, P);
+        if (kc.hata) hata.push('Öğretmen ' + t.ad + ': kapalı saatler okunamadı: ' + kc.hata);
+        kp = kc.saatler;
+      }
       if (kp && typeof kp === 'object') {
         Object.keys(kp).forEach(function (g) {
           if (g === '__proto__') return;
@@ -406,7 +417,7 @@ var DPC = (function () {
           });
         });
       }
-      O.parseGunler(r.tercihGun).forEach(function (g) {
+      gunler(r.tercihGun, 'Tercih ettiği boş gün').forEach(function (g) {
         var d = gunNo(g);
         if (d >= 0) tTercih[ti] |= 1 << d;
       });

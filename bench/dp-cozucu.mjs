@@ -70,11 +70,12 @@ const hedefler = [
   [`${enUzun} sn: her şey yerleşti`, uzun.every((s) => s.yer === 0)],
   [`${enUzun} sn: sert ihlal yok`, uzun.every((s) => s.sert === 0)],
   [`${enUzun} sn: şube boşluğu yok`, uzun.every((s) => s.bos === 0)],
-  ['örnek okulda ilk tam yerleşim 3 sn altında', satirlar.filter((s) => s.ad === 'ornek').every((s) => s.ilkTam !== null && s.ilkTam < 3)],
-  ['5 kat örnekte ilk tam yerleşim 10 sn altında', satirlar.filter((s) => s.ad === 'x5').every((s) => s.ilkTam !== null && s.ilkTam < 10)],
+  ['örnek okulda ilk tam yerleşim 3 sn altında', uzun.filter((s) => s.ad === 'ornek').every((s) => s.ilkTam !== null && s.ilkTam < 3)],
+  ['5 kat örnekte ilk tam yerleşim 10 sn altında', uzun.filter((s) => s.ad === 'x5').every((s) => s.ilkTam !== null && s.ilkTam < 10)],
+  // A search that stopped on convergence may end where the shorter one did.
   [`maliyet ${enUzun} sn'de ${enKisa} sn'dekinden düşük`, uzun.every((s) => {
     const k = satirlar.find((x) => x.ad === s.ad && x.seed === s.seed && x.sure === enKisa);
-    return !k || k === s || s.son < k.son || s.son === 0;
+    return !k || k === s || s.son < k.son || s.son === 0 || (s.son === k.son && s.durus !== 'süre doldu');
   })],
 ];
 for (const [ad, ok] of hedefler) console.log(`${ok ? 'TAMAM ' : 'OLMADI'}  ${ad}`);

@@ -245,9 +245,9 @@
     // Ejections can leave free periods inside a section's day, which the construction does not
     // forbid. Each block of a section with such a day goes to the position that lowers its local
     // cost most (a block of another day may fill the gap, one of the same day may close it).
-    function bosluklariKapat() {
+    function bosluklariKapat(sinir) {
       var odaX = new Int32Array(Math.max(1, st.odaTmp.length));
-      for (var tur = 0, degisti = true; degisti && tur < 4 && simdiAl() < ilkBitis; tur++) {
+      for (var tur = 0, degisti = true; degisti && tur < 4 && simdiAl() < sinir; tur++) {
         degisti = false;
         for (var s = 0; s < pr.S; s++) {
           if (pr.sBosRi[s] < 0 && !pr.sBosW[s]) continue;
@@ -297,7 +297,7 @@
       if (!onarim) bosOnarim = 0;
     } while (son > 0 && simdiAl() - bas < 0.6 * butce);
     if (son > enIyi) enIyiyeDon();
-    bosluklariKapat();
+    bosluklariKapat(ilkBitis);
     var kurSn = (simdiAl() - bas) / 1000;
 
     // Annealing.
@@ -477,6 +477,8 @@
     // The end of an unfinished cycle may be worse than the last finished one.
     if (dEnIyi < maliyet - 1e-6) { enIyiyeDon(); maliyet = dEnIyi; }
     if (nm === 0) durus = tamYer ? 'maliyet değişmez' : durus;
+    // A gap the annealing left is worth a short last pass past the budget.
+    bosluklariKapat(simdiAl() + 250);
 
     // Explanation: a block that fits somewhere now is placed; the rest get their reasons.
     // Reasons over every position, counted; true when some position passes. Where the section's

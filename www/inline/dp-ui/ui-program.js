@@ -163,8 +163,8 @@
   // Turkish decimal comma.
   function ondalik(x) { return String(x).replace('.', ','); }
 
-  function rakam(etiket, deger) {
-    return el('div', { class: 'rakam' }, [el('span', { class: 'r-etiket' }, etiket), el('b', null, String(deger))]);
+  function rakam(etiket, deger, aciklama) {
+    return el('div', { class: 'rakam', title: aciklama || null }, [el('span', { class: 'r-etiket' }, etiket), el('b', null, String(deger))]);
   }
 
   function yenidenHesapla(st, inp) {
@@ -191,6 +191,8 @@
       yenidenHesapla(st, inp);
       U.kaydet();
       U.mesaj('program', 'Taşındı.', 'basari');
+      // The next tap starts a new selection.
+      U.secili = null;
     } else {
       U.mesaj('program', 'Taşınamaz: ' + r.neden, 'hata');
     }
@@ -202,11 +204,19 @@
     var hucre = DPE.izgara(h, gor, ad);
     var zil = st.settings.zil || [];
     var govde = el('tbody');
+    // A section's free period between two lessons of the day is marked.
+    var ilk = [], son = [];
+    for (var g = 0; g < pr.D; g++) {
+      ilk[g] = -1; son[g] = -1;
+      for (var h2 = 0; h2 < pr.P; h2++) if (hucre[g * pr.P + h2]) { if (ilk[g] < 0) ilk[g] = h2; son[g] = h2; }
+    }
     for (var q = 0; q < pr.P; q++) {
       var tr = el('tr', null, el('th', { class: 'saat' }, DPE.saatBasligi(pr, zil, q)));
       for (var d = 0; d < pr.D; d++) {
         var x = hucre[d * pr.P + q];
         var sinif = 'hucre';
+        var bosluk = !x && gor === 'sube' && q > ilk[d] && q < son[d];
+        if (bosluk) sinif += ' bosluk';
         if (x) {
           sinif += ' dolu';
           var e = h.plan[x.i];
@@ -216,8 +226,9 @@
         }
         tr.appendChild(el('td', {
           class: sinif, 'data-d': String(d), 'data-p': String(q), 'data-i': x ? String(x.i) : null,
+          title: bosluk ? 'Şube boş saat: iki ders arasında sınıf boş kalıyor' : null,
           onclick: (function (d, q, x) { return function () { hucreTikla(d, q, x); }; })(d, q, x),
-        }, x ? [el('div', { class: 'ust' }, x.ust), el('div', { class: 'alt' }, x.alt)] : ''));
+        }, x ? [el('div', { class: 'ust' }, x.ust), el('div', { class: 'alt' }, x.alt)] : bosluk ? 'boş saat' : ''));
       }
       govde.appendChild(tr);
     }
@@ -242,8 +253,9 @@
     var i = s.istat || {};
     kutu.appendChild(el('div', { class: 'rakamlar' }, [
       rakam('Yerleşmeyen', s.yerlesmeyen.length),
-      rakam('Pencere ort.', ondalik(i.pencereOrt || 0) + ' sa/öğr.'),
-      rakam('En kötü gün', (i.pencereMax || 0) + ' sa'),
+      rakam('Pencere ort.', ondalik(i.pencereOrt || 0) + ' sa/öğr.', 'Pencere: öğretmenin aynı gün iki dersi arasında boş geçen ders saati.'),
+      rakam('En kötü gün', (i.pencereMax || 0) + ' sa', 'Bir öğretmenin bir gündeki en çok pencere saati.'),
+      rakam('Şube boş saat', i.subeBosluk || 0, 'Şubelerin gün içinde iki ders arasında boş kalan saatlerinin toplamı.'),
       rakam('Boş günlü', (i.bosGunlu || 0) + '/' + (i.ogretmen || 0)),
       rakam('Süre', ondalik((Number(s.sn) || 0).toFixed(1)) + ' sn'),
     ]));
@@ -308,7 +320,7 @@
         }
         var n = l.filter(function (t) { return t.gunler.length; }).length;
         U.mesaj('program', n + ' öğretmenin okulda olduğu günler ve ders saatleri ortak modele yazıldı. Nöbet ve Sorumluluk bunları kullanır.', 'basari');
-      }, { 'data-aktar': '1' }));
+      }, { 'data-aktar': '1', title: 'Öğretmenlerin okulda olduğu gün ve saatleri, Nöbet ve Sorumluluk sayfalarının kullandığı ortak öğretmen listesine yazar.' }));
       arac.appendChild(U.dugme('Tüm kilitleri kaldır', function () {
         if (!Object.keys(st.kilit).length) { U.mesaj('program', 'Kilitli ders yok.', 'uyari'); return; }
         U.ikinciBasis('kilitler', 'Bütün kilitler kaldırılacak; onaylamak için düğmeye yeniden basın.', 'program', function () {

@@ -63,6 +63,18 @@ test('a teacher typed "Pzt Sal" is never placed on those days; a word that is no
   assert.match(await mesaj(page, 'teachers'), /Gün ile saatleri iki nokta ayırmalı: Cuma 6-8 .*Değer kaydedilmedi\./);
   assert.deepEqual(await page.evaluate(() => DPUI.state.teachers[1].kapali), {});
 
+  // What the solver would refuse is refused at entry, never rounded.
+  await sekme(page, 'ders');
+  await yaz(page, 'lessons.1.saat', '2.5');
+  assert.equal(await mesaj(page, 'lessons'), 'Haftalık saat tam sayı olmalı (girilen: 2.5).');
+  assert.equal(await page.evaluate(() => DPUI.state.lessons[1].saat), 4);
+  await sekme(page, 'ayar');
+  await yaz(page, 'ayar.saatSayisi', '7.5');
+  assert.equal(await mesaj(page, 'ayar'), 'Günlük ders saati sayısı 1 ile 16 arasında bir tam sayı olmalı.');
+  await yaz(page, 'ayar.saatSayisi', '20');
+  assert.equal(await mesaj(page, 'ayar'), 'Günlük ders saati sayısı 1 ile 16 arasında bir tam sayı olmalı.');
+  assert.equal(await page.evaluate(() => DPUI.state.settings.saatSayisi), 8);
+
   await sekme(page, 'kontrol');
   assert.match(await page.locator('#icerik').innerText(), /Öğretmen Can Er: Tanınmayan gün: Caramba \(Gelemediği günler\)/);
 

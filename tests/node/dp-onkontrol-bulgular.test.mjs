@@ -188,3 +188,17 @@ test('figures and the load table, heaviest first, overloaded marked', () => {
     ['Ece Su', 10, 8, 125, true], ['Can Er', 5, 40, 13, false], ['Ayşe Kara', 4, 40, 10, false],
   ]);
 });
+
+test('a section that cannot start its days at the first period is named', () => {
+  const st = okul();
+  st.kurallar[7].ilkSaat = true;
+  st.kurallar.push({ ...duz(DPC.yeniKural('saatAraligi')), kapsam: 'ders', deger: 'Fizik', ilk: 5, son: 8 });
+  assert.deepEqual(bulgular(st, /boşluksuz/), [
+    'hata: Şube 9/B: günü ilk saatten boşluksuz kurulamaz; 9/B Fizik kurallar gereği geç saatte başlıyor, öncesini dolduracak ders yok (Kural 8: Şube boş saat, ilk saatten başlar).',
+  ]);
+  st.lessons.push(ders('9/B', 'Tarih', 4, 'Ayşe Kara'));
+  assert.deepEqual(bulgular(st, /boşluksuz/), [], 'four periods before it can be filled');
+  st.kurallar[7].ilkSaat = false;
+  st.lessons.pop();
+  assert.deepEqual(bulgular(st, /boşluksuz/), [], 'a day may begin later without the option');
+});

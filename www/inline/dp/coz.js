@@ -303,7 +303,14 @@
     // Annealing.
     var b;
     var maliyet = st.toplamMaliyet(), baslangic = maliyet;
-    var T0 = Math.max(1, maliyet / Math.max(1, nB)), T = T0, T_SON = 0.05;
+    // The start temperature follows the soft costs only: the price of a gap under the hard rule
+    // is there to be paid back, not to heat the search.
+    var sertBos = 0;
+    for (b = 0; b < pr.S; b++) {
+      if (pr.sBosRi[b] < 0) continue;
+      for (var gd = 0; gd < D; gd++) sertBos += st.bosluk(b, gd, st.sM[b * D + gd], st.sGun[b * D + gd]);
+    }
+    var T0 = Math.max(1, (maliyet - sertBos * DPC.Durum.SERT_BOSLUK) / Math.max(1, nB)), T = T0, T_SON = 0.05;
     var oynar = new Int32Array(nB), nm = 0;
     for (b = 0; b < nB; b++) if (bd[b] >= 0 && !kilit[b]) oynar[nm++] = b;
     var odaB = new Int32Array(Math.max(1, st.odaTmp.length)), odaC = new Int32Array(Math.max(1, st.odaTmp.length));

@@ -395,5 +395,6 @@
   };
 
   Durum.KOD = { SUBE_SINIR: K_SUBE_SINIR, SUBE_DOLU: K_SUBE_DOLU, ODA: K_ODA };
+  Durum.SERT_BOSLUK = SERT_BOSLUK;
   DPC.Durum = Durum;
 })(DPC);

@@ -272,8 +272,54 @@
             if (eD >= 0) { st.kod(x, eD, eP); st.yerlestir(x, eD, eP, st.odaTmp, 0); degisti = true; }
             else st.yerlestir(x, od, op, odaX, 0);
           }
+          for (d = 0; d < D && simdiAl() < sinir; d++) if (zincirle(s, d)) degisti = true;
         }
       }
+    }
+
+    // A gap no single move closes: a block of the section takes the gap and what stands in its
+    // way (a teacher's or a room's other lesson) moves to its best free position; kept only
+    // when everything found a place and the total cost fell.
+    function zincirle(s, d) {
+      var sd = s * D + d, mk = st.sM[sd];
+      if (!st.bosluk(s, d, mk, st.sGun[sd])) return false;
+      var lo = 31 - Math.clz32(mk & -mk), q = lo;
+      while (q < P && ((mk >> q) & 1)) q++;
+      var once = st.toplamMaliyet(), yedekD = new Int32Array(bd), yedekP = new Int32Array(bp), yedekOda = new Int32Array(st.oda);
+      var yedekKilit = new Uint8Array(kilit);
+      function geriAl() {
+        st.sifirla();
+        for (var b = 0; b < nB; b++) if (yedekD[b] >= 0) st.yerlestir(b, yedekD[b], yedekP[b], yedekOda, st.qOff[b]);
+        kilit.set(yedekKilit);
+      }
+      for (var c = 0; c < C; c++) {
+        var x = st.sOcc[s * C + c];
+        if (x < 0 || kilit[x] || bd[x] * P + bp[x] !== c || q + len[x] > P) continue;
+        st.kaldir(x);
+        var k = catisma(x, d, q);
+        if (k < 0) { geriAl(); continue; }
+        var cikan = Array.prototype.slice.call(kume, 0, k), tamam = true;
+        cikan.forEach(function (y) { st.kaldir(y); });
+        if (st.kod(x, d, q) !== 0) tamam = false;
+        else st.yerlestir(x, d, q, st.odaTmp, 0);
+        for (var i = 0; i < cikan.length && tamam; i++) {
+          var y = cikan[i], enV = Infinity, yd = -1, yp = -1;
+          for (var dd = 0; dd < D; dd++) {
+            for (var pp = 0; pp + len[y] <= P; pp++) {
+              if (st.kod(y, dd, pp) !== 0) continue;
+              st.yerlestir(y, dd, pp, st.odaTmp, 0);
+              var v = st.yerelMaliyet(y);
+              st.kaldir(y);
+              if (v < enV) { enV = v; yd = dd; yp = pp; }
+            }
+          }
+          if (yd < 0) tamam = false;
+          else { st.kod(y, yd, yp); st.yerlestir(y, yd, yp, st.odaTmp, 0); }
+        }
+        if (tamam && st.toplamMaliyet() < once - 1e-9) return true;
+        geriAl();
+      }
+      return false;
     }
 
     function yerlesmeyenler(f) {
@@ -404,10 +450,11 @@
     }
 
     // The temperature falls from T0 to T_SON over a cycle that fits the budget (longer for a
-    // larger school). A cycle that ends better than the last one is kept and followed by a
-    // milder one; one that does not means the search has converged.
-    var dongu = Math.max(300, nB * 15), dBas = simdi, dSon = Math.min(bitis, dBas + dongu);
-    var dEnIyi = Infinity, durus = 'süre doldu', tamYer = enIyi === 0;
+    // larger school), and each further cycle is half as long again, cooling more slowly. A cycle
+    // that ends better than the best so far is kept and followed by a milder one; after one that
+    // does not, the search goes on from the best; two such in a row mean it has converged.
+    var dongu = Math.max(200, nB * 15), dBas = simdi, dSon = Math.min(bitis, dBas + dongu);
+    var dEnIyi = Infinity, bosDongu = 0, durus = 'süre doldu', tamYer = enIyi === 0;
     while (nm > 0) {
       if ((iter & 255) === 0) {
         simdi = simdiAl();
@@ -415,17 +462,17 @@
         if (tamYer && maliyet < 0.005) { durus = 'maliyet 0'; break; }
         if (simdi >= dSon) {
           if (maliyet < dEnIyi - 1e-6) {
-            dEnIyi = maliyet;
+            dEnIyi = maliyet; bosDongu = 0;
             enIyiD.set(bd); enIyiP.set(bp);
             if (nQ) enIyiOda.set(st.oda);
             T0 = Math.max(T_SON * 2, T0 / 2);
-            dBas = simdi; dSon = Math.min(bitis, dBas + dongu);
-          } else if (tamYer) {
-            durus = 'iyileşme durdu';
-            break;
           } else {
-            dBas = simdi; dSon = Math.min(bitis, dBas + dongu);
+            bosDongu++;
+            if (tamYer && bosDongu >= 2) { durus = 'iyileşme durdu'; break; }
+            enIyiyeDon(); maliyet = dEnIyi;
           }
+          dongu *= 1.5;
+          dBas = simdi; dSon = Math.min(bitis, dBas + dongu);
         }
         T = T0 * Math.pow(T_SON / T0, Math.min(1, (simdi - dBas) / Math.max(1, dSon - dBas)));
       }

@@ -1,76 +1,81 @@
-// Timetable solver benchmark: the sample school ornekOkul(40, 3, 110) solved with a 20 s budget
-// over 10 seeds. Prints per seed and as medians: unplaced blocks, seconds to the first complete
-// placement, annealing iterations, starting and final cost, teacher gaps per week, teachers with a
-// free day (among those whose load allows one) and section gaps per week; then the targets.
-// Usage: node bench/dp-cozucu.mjs [budget seconds = 20] [seeds = 10]
+// Timetable solver benchmark. Schools: generated ones of 12, 24, 40 (the sample school) and 60
+// sections, and 3 and 5 copies of the sample school side by side. Each school and seed is solved
+// with every budget; the plan is judged by the independent checker of the tests. Prints per run:
+// seconds to the first complete placement, unplaced blocks, hard violations, free periods inside
+// sections' days, teacher gaps, final cost and why the search stopped; then the targets.
+// Usage: node bench/dp-cozucu.mjs [budgets = 5,20] [seeds = 1] [schools = all, e.g. ornek,x3]
 import { dpYukle } from '../tools/dp-yukle.mjs';
+import { planDenetle, subeBosluklari } from '../tests/lib/plan-denetci.mjs';
 
-const sure = Number(process.argv[2] ?? 20);
-const tohumSayisi = Number(process.argv[3] ?? 10);
+const butceler = String(process.argv[2] ?? '5,20').split(',').map(Number);
+const tohumSayisi = Number(process.argv[3] ?? 1);
+const secili = process.argv[4] ? process.argv[4].split(',') : null;
 const { DPC } = dpYukle();
-const girdi = DPC.ornekOkul(40, 3, 110);
-const pr = DPC.derle(girdi);
-const { P, D } = pr;
 
-function subeBosluklari(plan) {
-  const dolu = pr.subeler.map(() => Array.from({ length: D }, () => new Uint8Array(P)));
-  plan.forEach((e, i) => {
-    if (e.d < 0) return;
-    for (const s of pr.bloklar[i].ss) for (let q = e.p; q < e.p + e.len; q++) dolu[s][e.d][q] = 1;
-  });
-  let bos = 0;
-  for (const gunler of dolu) {
-    for (const g of gunler) {
-      const ilk = g.indexOf(1), son = g.lastIndexOf(1);
-      if (ilk < 0) continue;
-      for (let q = ilk; q <= son; q++) if (!g[q]) bos++;
+// k copies of a school: every name gets the copy's mark, so the copies share nothing.
+function kopyala(g, k) {
+  const out = { ...g, subeler: [], teachers: [], rooms: [], lessons: [], secmeli: [] };
+  for (let i = 1; i <= k; i++) {
+    const e = (ad) => `${ad} ~${i}`;
+    out.subeler.push(...g.subeler.map((s) => ({ ...s, ad: e(s.ad) })));
+    out.teachers.push(...g.teachers.map((t) => ({ ...t, ad: e(t.ad) })));
+    out.rooms.push(...g.rooms.map((r) => ({ ...r, ad: e(r.ad) })));
+    out.lessons.push(...g.lessons.map((l) => ({ ...l, sube: e(l.sube), ogretmen: e(l.ogretmen) })));
+    out.secmeli.push(...g.secmeli.map((x) => ({
+      ...x, ad: e(x.ad), subeler: x.subeler.map(e), dersler: x.dersler.map((c) => ({ ...c, ogretmen: e(c.ogretmen) })),
+    })));
+  }
+  // Rooms are found by type: every copy's rooms serve every copy, as one school's would.
+  return out;
+}
+
+const ornek = DPC.ornekOkul(40, 3, 110);
+const OKULLAR = [
+  ['s12', () => DPC.ornekOkul(12, 5, 34)],
+  ['s24', () => DPC.ornekOkul(24, 7, 66)],
+  ['ornek', () => ornek],
+  ['s60', () => DPC.ornekOkul(60, 11, 165)],
+  ['x3', () => kopyala(ornek, 3)],
+  ['x5', () => kopyala(ornek, 5)],
+].filter(([ad]) => !secili || secili.includes(ad));
+
+const sutun = (v, n) => String(v).padStart(n);
+console.log('okul    blok  bütçe seed  ilkTam(sn)  yerleşmeyen  sert  şubeBoşluk  pencere   maliyet  duruş');
+const satirlar = [];
+for (const [ad, yap] of OKULLAR) {
+  const girdi = yap();
+  const nB = DPC.derle(girdi).nB;
+  for (let seed = 0; seed < tohumSayisi; seed++) {
+    for (const sure of butceler) {
+      let ilkTam = null;
+      const bas = performance.now();
+      const r = DPC.coz(girdi, {
+        sure, seed,
+        progress(p) { if (ilkTam === null && p.asama && p.kalan === 0) ilkTam = (performance.now() - bas) / 1000; },
+      });
+      const s = {
+        ad, sure, seed, ilkTam, yer: r.yerlesmeyen.length, sert: planDenetle(girdi, r.plan).length,
+        bos: subeBosluklari(girdi, r.plan), pencere: r.istat.pencereToplam, son: r.maliyet, durus: r.durus,
+      };
+      satirlar.push(s);
+      console.log(`${ad.padEnd(6)} ${sutun(nB, 5)}  ${sutun(sure, 5)} ${sutun(seed, 4)}  ${sutun(ilkTam === null ? '—' : ilkTam.toFixed(2), 10)}  ` +
+        `${sutun(s.yer, 11)}  ${sutun(s.sert, 4)}  ${sutun(s.bos, 10)}  ${sutun(s.pencere, 7)}  ${sutun(s.son.toFixed(0), 8)}  ${s.durus}`);
     }
   }
-  return bos;
 }
 
-function bosGunluler(plan) {
-  const gunler = pr.ogretmenler.map(() => new Set());
-  plan.forEach((e, i) => { if (e.d >= 0) for (const t of pr.bloklar[i].ts) gunler[t].add(e.d); });
-  let uygun = 0, bos = 0;
-  pr.ogretmenler.forEach((_, t) => {
-    if (!(pr.yuk[t] > 0) || pr.yuk[t] > (D - 1) * P) return;
-    uygun++;
-    if (gunler[t].size < D) bos++;
-  });
-  return [bos, uygun];
-}
-
-const medyan = (l) => { const s = [...l].sort((a, b) => a - b); const m = s.length >> 1; return s.length % 2 ? s[m] : (s[m - 1] + s[m]) / 2; };
-const sutun = (v, n) => String(v).padStart(n);
-
-console.log(`ornekOkul(40, 3, 110): ${pr.subeler.length} şube, ${pr.T} öğretmen, ${pr.nB} blok; bütçe ${sure} sn, ${tohumSayisi} tohum`);
-console.log('seed  yerleşmeyen  ilkTam(sn)  deneme        iter  başlangıç     son   pencere  boşGün      şubeBoşluk');
-const satirlar = [];
-for (let seed = 0; seed < tohumSayisi; seed++) {
-  let ilkTam = null;
-  const bas = performance.now();
-  const r = DPC.coz(girdi, {
-    sure, seed,
-    progress(p) { if (ilkTam === null && p.asama && p.kalan === 0) ilkTam = (performance.now() - bas) / 1000; },
-  });
-  const [bos, uygun] = bosGunluler(r.plan);
-  const s = {
-    seed, yer: r.yerlesmeyen.length, ilkTam, deneme: r.deneme, iter: r.iter, bas: r.baslangic, son: r.maliyet,
-    pencere: r.istat.pencereToplam, bos, uygun, subeBos: subeBosluklari(r.plan),
-  };
-  satirlar.push(s);
-  console.log(`${sutun(seed, 4)}  ${sutun(s.yer, 11)}  ${sutun(ilkTam === null ? '—' : ilkTam.toFixed(2), 10)}  ${sutun(s.deneme, 6)}  ${sutun(s.iter, 10)}  ` +
-    `${sutun(s.bas.toFixed(0), 9)}  ${sutun(s.son.toFixed(0), 6)}  ${sutun(s.pencere, 8)}  ${sutun(`${bos}/${uygun}`, 7)}  ${sutun(s.subeBos, 14)}`);
-}
-const m = (k) => medyan(satirlar.map((s) => s[k]));
-const ilkler = satirlar.map((s) => s.ilkTam).filter((x) => x !== null);
-console.log(`medyan ${sutun(m('yer'), 11)}  ${sutun(ilkler.length ? medyan(ilkler).toFixed(2) : '—', 10)}  ${sutun(m('deneme'), 6)}  ${sutun(m('iter'), 10)}  ` +
-  `${sutun(m('bas').toFixed(0), 9)}  ${sutun(m('son').toFixed(0), 6)}  ${sutun(m('pencere'), 8)}  ${sutun(`${m('bos')}/${m('uygun')}`, 7)}  ${sutun(m('subeBos'), 14)}`);
-
+const enUzun = Math.max(...butceler), enKisa = Math.min(...butceler);
+const uzun = satirlar.filter((s) => s.sure === enUzun);
 const hedefler = [
-  ['her çalıştırmada yerleşmeyen blok yok', satirlar.every((s) => s.yer === 0)],
-  ['ilk tam yerleşim 3 sn altında', satirlar.every((s) => s.ilkTam !== null && s.ilkTam < 3)],
-  ['son maliyet başlangıcın en çok yarısı', satirlar.every((s) => s.son <= s.bas / 2)],
+  [`${enUzun} sn: her şey yerleşti`, uzun.every((s) => s.yer === 0)],
+  [`${enUzun} sn: sert ihlal yok`, uzun.every((s) => s.sert === 0)],
+  [`${enUzun} sn: şube boşluğu yok`, uzun.every((s) => s.bos === 0)],
+  ['örnek okulda ilk tam yerleşim 3 sn altında', uzun.filter((s) => s.ad === 'ornek').every((s) => s.ilkTam !== null && s.ilkTam < 3)],
+  ['5 kat örnekte ilk tam yerleşim 10 sn altında', uzun.filter((s) => s.ad === 'x5').every((s) => s.ilkTam !== null && s.ilkTam < 10)],
+  // A search that stopped on convergence may end where the shorter one did.
+  [`maliyet ${enUzun} sn'de ${enKisa} sn'dekinden düşük`, uzun.every((s) => {
+    const k = satirlar.find((x) => x.ad === s.ad && x.seed === s.seed && x.sure === enKisa);
+    return !k || k === s || s.son < k.son || s.son === 0 || (s.son === k.son && s.durus !== 'süre doldu');
+  })],
 ];
 for (const [ad, ok] of hedefler) console.log(`${ok ? 'TAMAM ' : 'OLMADI'}  ${ad}`);

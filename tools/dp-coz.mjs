@@ -1,5 +1,6 @@
 // Solves a timetable input: the result object goes to standard output as JSON, progress to
 // standard error. Usage: node tools/dp-coz.mjs INPUT.json [--sure S] [--tohum N] [--seed M]
+// Exit status: 0 solved, 1 solver error, 2 bad usage, 3 solved but some input was not used.
 import fs from 'node:fs';
 import { dpYukle } from './dp-yukle.mjs';
 
@@ -54,6 +55,11 @@ try {
   process.stderr.write(`Çözücü hatası: ${e.message}\n`);
   process.exit(1);
 }
+// Nothing is left out in silence: every input the solver could not use, and every block left
+// unplaced, is listed; dropped input makes the exit status 3.
+for (const h of sonuc.hata) process.stderr.write(`alınmadı: ${h}\n`);
+for (const y of sonuc.yerlesmeyen) process.stderr.write(`yerleşmedi: ${y.ders}: ${y.neden}\n`);
 process.stderr.write(`bitti: ${sonuc.yerlesmeyen.length} blok yerleşmedi, maliyet ${sonuc.baslangic} → ${sonuc.maliyet}, ` +
   `${sonuc.iter} adım, ${sonuc.deneme} yerleştirme, ${sonuc.sn} sn\n`);
 process.stdout.write(JSON.stringify(sonuc) + '\n');
+if (sonuc.hata.length) process.exitCode = 3;

@@ -217,7 +217,7 @@ test('blank template round trip, the workbook re-read and converted, printed pag
   assert.deepEqual(ilk('Çarşaf')[0], ['Şube', ...gunSaat]);
   assert.deepEqual(ilk('Öğretmen çarşaf')[0], ['Öğretmen', ...gunSaat]);
   assert.deepEqual(ilk('Yerleşim')[0], ['Şube', 'Ders', 'Öğretmen', 'Gün', 'Başlangıç saati', 'Süre', 'Mekân']);
-  assert.deepEqual(ilk('Kurallar')[0], ['Açık', 'Kural', 'Tür', 'Ağırlık', 'Kapsam', 'Değer', 'Günler', 'İlk', 'Son', 'N', 'Desen', 'İhlal']);
+  assert.deepEqual(ilk('Kurallar')[0], ['Açık', 'Kural', 'Tür', 'Ağırlık', 'Kapsam', 'Değer', 'Günler', 'İlk', 'Son', 'N', 'Desen', 'İlk saatten başlar', 'İhlal']);
   assert.deepEqual(ilk('Seçmeli')[0], ['Grup', 'Şubeler', 'Saat', 'Blok', 'Ders', 'Branş', 'Öğretmen', 'Mekân']);
   assert.deepEqual(ilk('Mazeretler')[0], ['Öğretmen', 'Gün', 'Saatler']);
   assert.deepEqual(ilk('Ders yükü')[0], ['Öğretmen', 'Branş', 'Haftalık saat', 'Pazartesi', 'Salı', 'Çarşamba', 'Perşembe', 'Cuma', 'Pencere (boş saat)']);

@@ -68,11 +68,11 @@ async function elleGir(page) {
   await sekme(page, 'kural');
   await page.selectOption('[data-sablon]', 'gunYok');
   await page.click('[data-ekle="kural"]');
-  await page.selectOption('[data-odak="kural.7.kapsam"]', 'sube');
-  await yaz(page, 'kural.7.deger', '9/A');
-  await yaz(page, 'kural.7.gunler', 'cuma');
+  await page.selectOption('[data-odak="kural.8.kapsam"]', 'sube');
+  await yaz(page, 'kural.8.deger', '9/A');
+  await yaz(page, 'kural.8.gunler', 'cuma');
   // Rule rows redraw after the edit's event has finished.
-  await page.waitForFunction(() => document.querySelectorAll('tr[data-kural] .kural-adi')[7]?.textContent === 'Kural 8: Şube 9/A · Cuma ders yok');
+  await page.waitForFunction(() => document.querySelectorAll('tr[data-kural] .kural-adi')[8]?.textContent === 'Kural 9: Şube 9/A · Cuma ders yok');
 }
 
 test('a school typed by hand is solved in a worker with progress, moved, locked, re-solved and kept', async () => {
@@ -95,7 +95,7 @@ test('a school typed by hand is solved in a worker with progress, moved, locked,
   assert.ok(ilerleme.some((x) => /^yerleştirme 1\|0%$/.test(x)), ilerleme.join(' / '));
   assert.ok(ilerleme.some((x) => /^iyileştirme · maliyet \d+\|(\d+\.)?\d+%$/.test(x) && !x.endsWith('|0%')), ilerleme.join(' / '));
   assert.equal(await page.locator('[data-ilerleme]').isHidden(), true);
-  assert.deepEqual(await page.locator('.rakam .r-etiket').allTextContents(), ['Yerleşmeyen', 'Pencere ort.', 'En kötü gün', 'Boş günlü', 'Süre']);
+  assert.deepEqual(await page.locator('.rakam .r-etiket').allTextContents(), ['Yerleşmeyen', 'Pencere ort.', 'En kötü gün', 'Şube boş saat', 'Boş günlü', 'Süre']);
   assert.equal(await page.locator('.rakam b').first().textContent(), '0');
 
   // Imported and typed names are text, never markup.
@@ -114,7 +114,7 @@ test('a school typed by hand is solved in a worker with progress, moved, locked,
   await page.click(`td[data-d="${e.d}"][data-p="${e.p}"]`);
   assert.equal(await page.locator('td.secili').count(), 2, 'both periods of the block are outlined');
   await page.click('td[data-d="4"][data-p="0"]');
-  assert.equal(await mesaj(page, 'program'), 'Taşınamaz: Kural 8: Şube 9/A · Cuma ders yok');
+  assert.equal(await mesaj(page, 'program'), 'Taşınamaz: Kural 9: Şube 9/A · Cuma ders yok');
   // Onto a period 9/A already has: refused with the core's reason, the plan unchanged.
   const diger = st.sonuc.plan.find((x) => x.li === 1);
   const neden = await page.evaluate(([idx, d, p]) => {
@@ -141,6 +141,9 @@ test('a school typed by hand is solved in a worker with progress, moved, locked,
   assert.equal(await mesaj(page, 'program'), 'Taşındı.');
   st = await durum(page);
   assert.deepEqual([st.sonuc.plan[i].d, st.sonuc.plan[i].p], hedef);
+  // The next tap starts a new selection.
+  assert.equal(await page.locator('td.secili').count(), 0);
+  await page.click(`td[data-d="${hedef[0]}"][data-p="${hedef[1]}"]`);
 
   await page.click('[data-kilit]');
   assert.deepEqual((await durum(page)).kilit, { '0.0': { d: hedef[0], p: hedef[1] } });

@@ -30,6 +30,31 @@ function gunListesi(v) {
   return Array.isArray(v) ? v : String(v ?? '').split(/[,;/]+/).filter((x) => x.trim());
 }
 
+// Free periods between a section's first and last lesson of a day (periods as a set); with a
+// start period given, the periods from it to the first lesson count too.
+export function subeBosSaat(set, bas = null) {
+  if (!set.size) return 0;
+  const l = [...set], ilk = Math.min(...l), son = Math.max(...l);
+  return son - ilk + 1 - set.size + (bas === null ? 0 : Math.max(0, ilk - bas));
+}
+
+// Free periods inside every section's days in a plan, counted from the input alone.
+export function subeBosluklari(girdi, plan) {
+  const gun = new Map();
+  for (const e of plan) {
+    if (!(e.d >= 0)) continue;
+    const ss = e.li >= 0 ? [(girdi.lessons || [])[e.li]?.sube] : ((girdi.secmeli || [])[e.g]?.subeler || []);
+    for (const s of new Set(ss.map(n))) {
+      const k = `${s}|${e.d}`;
+      if (!gun.has(k)) gun.set(k, new Set());
+      for (let q = e.p; q < e.p + e.len; q++) gun.get(k).add(q);
+    }
+  }
+  let top = 0;
+  for (const set of gun.values()) top += subeBosSaat(set);
+  return top;
+}
+
 export function planDenetle(girdi, plan, { tamam = false } = {}) {
   const hatalar = [];
   const ayar = { days: ['Pazartesi', 'Salı', 'Çarşamba', 'Perşembe', 'Cuma'], saatSayisi: 8, ikili: false, sabahSaat: 6,
@@ -48,6 +73,7 @@ export function planDenetle(girdi, plan, { tamam = false } = {}) {
   let kurallar = girdi.kurallar && girdi.kurallar.length ? girdi.kurallar : [
     { tur: 'tekGun', acik: true, sert: ayar.ayniGunTek !== false, kapsam: 'hepsi' },
     { tur: 'bosGun', acik: !!ayar.bosGunSert, sert: !!ayar.bosGunSert, kapsam: 'hepsi' },
+    { tur: 'subeBosluk', acik: true, sert: true, kapsam: 'hepsi' },
   ];
   kurallar = kurallar.filter((k) => k && k.acik !== false && k.sert && k.tur !== 'blok');
 
@@ -181,6 +207,17 @@ export function planDenetle(girdi, plan, { tamam = false } = {}) {
       for (const t of secilenOgr(k)) tGun.get(t).forEach((set) => { if (set.size > Number(k.n)) hatalar.push(`kural maxGunluk: ${t}`); });
     } else if (k.tur === 'maxArdisik' && k.kapsam !== 'sube') {
       for (const t of secilenOgr(k)) tGun.get(t).forEach((set) => { if (enUzun(set) > Number(k.n)) hatalar.push(`kural maxArdisik: ${t}`); });
+    } else if (k.tur === 'subeBosluk') {
+      const v = String(k.deger ?? '').split(',').map(n).filter(Boolean);
+      for (const s of girdi.subeler || []) {
+        const kap = k.kapsam || 'hepsi';
+        if (kap !== 'hepsi' && !v.includes(kap === 'sube' ? n(s.ad) : kap === 'duzey' ? n(s.duzey) : '')) continue;
+        const ogle = ayar.ikili && n(s.devre) === 'ogle';
+        (sGun.get(n(s.ad)) || []).forEach((set, d) => {
+          const h = subeBosSaat(set, k.ilkSaat ? (ogle ? Number(ayar.sabahSaat) : 0) : null);
+          if (h > 0) hatalar.push(`kural subeBosluk: ${s.ad} ${gunler[d]} (${h})`);
+        });
+      }
     } else if (k.tur === 'bosGun') {
       for (const [t, gl] of tGun) if (gl.every((set) => set.size > 0)) hatalar.push(`kural bosGun: ${t}`);
     }

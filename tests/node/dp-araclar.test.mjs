@@ -85,6 +85,15 @@ test('command-line tools: sample school in, checked plan out', () => {
   const beklenen = DPC.coz({ ...g, settings: { ...g.settings, tohum: 4 } }, { sure: 0 });
   assert.deepEqual(ilk.plan, duz(beklenen.plan));
 
+  // Input the solver cannot use is listed on standard error and turns the exit status to 3.
+  const eksik = { ...g, lessons: [...g.lessons, { sube: '9/A', ders: 'Resim', saat: 'abc', ogretmen: g.teachers[0].ad }, { sube: '9/Z', ders: 'Resim', saat: 2, ogretmen: g.teachers[0].ad }] };
+  fs.writeFileSync(dosya, JSON.stringify(eksik));
+  const atlanan = calistir('dp-coz.mjs', [dosya, '--sure', '0.2']);
+  assert.equal(atlanan.status, 3, atlanan.stderr);
+  assert.match(atlanan.stderr, /^alınmadı: 9\/A Resim: haftalık saat tam sayı değil \(abc\)$/m);
+  assert.match(atlanan.stderr, /^alınmadı: Resim: şube listede yok \(9\/Z\)$/m);
+  assert.deepEqual(JSON.parse(atlanan.stdout).hata.length, 2);
+
   fs.writeFileSync(dosya, JSON.stringify({ ...g, settings: { ...g.settings, saatSayisi: 100000 } }));
   const kotu = calistir('dp-coz.mjs', [dosya]);
   assert.equal(kotu.status, 1);

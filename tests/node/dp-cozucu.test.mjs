@@ -151,6 +151,25 @@ test('locks: kept when valid, dropped for the run when a hard rule now forbids t
   assert.equal(r.yerlesmeyen.length, 0);
   assert.notEqual(r.plan[0].d, 0);
   assert.deepEqual([r.plan[1].d, r.plan[1].p], [3, 5]);
+  // Every lock that could not be kept is named, with what stood in its way.
+  assert.deepEqual(duz(r.hata), ['Kilit tutulamadı: 9/A Matematik (Pazartesi 1. saat): öğretmen kapalı/gelemez; blok başka yere kondu']);
+  g.kilit['0.0'] = { d: 3, p: 5 };
+  assert.deepEqual(duz(DPC.coz(g, { sure: 0.1 }).hata), ['Kilit tutulamadı: 9/A Fizik (Perşembe 6. saat): şubenin o saatte dersi var; blok başka yere kondu']);
+});
+
+test('an unplaced block names what really stops it, not its section\'s other lessons', () => {
+  // 44 lab hours for a lab of 40: whichever block stays out, the sections' full days are not the cause.
+  const g = okul({
+    subeler: [{ ad: '9/A' }, { ad: '9/B', maxGunluk: 4 }],
+    lessons: [
+      ders('9/A', 'Atölye', 40, 'Ayşe Kara', { oda: 'lab', blok: '4+4+4+4+4+4+4+4+4+4' }),
+      ders('9/B', 'Türkçe', 16, 'Ece Su', { blok: '4+4+4+4' }),
+      ders('9/B', 'Atölye', 4, 'Can Er', { oda: 'lab', blok: '4' }),
+    ],
+    kurallar: [kural('tekGun', { kapsam: 'ders', deger: 'Türkçe' })],
+  });
+  const r = DPC.coz(g, { sure: 0.2 });
+  assert.deepEqual(duz(r.yerlesmeyen.map((y) => y.neden)), ['uygun atölye/lab boş değil (25 konum)']);
 });
 
 test('hard same-day rule: a 12-hour lesson on a five-day week leaves a block out, with its reason', () => {
@@ -209,7 +228,8 @@ test('the first construction is reproducible; another seed gives another timetab
   const a = DPC.coz(g, { sure: 0, progress: (p) => ilerleme.push(duz(p)) });
   const b = DPC.coz(g, { sure: 0 });
   assert.deepEqual(duz(a.plan), duz(b.plan));
-  assert.deepEqual(ilerleme, [{ oran: 0, asama: 'yerleştirme 1', kalan: a.yerlesmeyen.length }]);
+  assert.deepEqual(ilerleme[0], { oran: 0, asama: 'yerleştirme 1', kalan: a.yerlesmeyen.length });
+  assert.deepEqual([ilerleme.length, ilerleme[1].asama, a.durus], [2, 'bitti: süre doldu', 'süre doldu']);
   const c = DPC.coz({ ...g, settings: { ...g.settings, tohum: 2 } }, { sure: 0 });
   const d = DPC.coz(g, { sure: 0, seed: 5 });
   assert.notDeepEqual(duz(c.plan), duz(a.plan));
@@ -238,4 +258,60 @@ test('a small sample school is solved completely and the plan passes the indepen
   assert.deepEqual(duz(DPC.istat(st)), duz(r.istat));
   assert.ok(ilerleme.some((p) => p.maliyet !== undefined && p.oran > 0 && p.oran <= 1));
   assert.equal(r.kural.length, g.kurallar.length);
+});
+
+test('section gaps: the cost of a day\'s pattern, hard check and the checker agree', () => {
+  // [periods held on Monday (1-based), start-at-first option, double shift afternoon, free periods]
+  const tablo = [
+    [[1, 2, 3], false, false, 0],
+    [[3, 4, 5], false, false, 0],
+    [[1, 2, 4], false, false, 1],
+    [[1, 3, 5], false, false, 2],
+    [[3, 4, 5], true, false, 2],
+    [[1, 2, 3], true, false, 0],
+    [[7, 8], true, true, 0],
+    [[8], true, true, 1],
+    [[7, 8], false, true, 0],
+  ];
+  for (const [saatler, ilkSaat, ogle, beklenen] of tablo) {
+    const g = okul({
+      subeler: [{ ad: '9/A', devre: ogle ? 'ogle' : 'sabah' }],
+      settings: { ikili: ogle, sabahSaat: 6 },
+      lessons: saatler.map((h, i) => ders('9/A', `Ders ${i}`, 1, 'Ayşe Kara')),
+      kurallar: [kural('subeBosluk', { sert: false, w: 1, ilkSaat })],
+    });
+    const st = new DPC.Durum(DPC.derle(g));
+    saatler.forEach((h, i) => st.yerlestir(i, 0, h - 1));
+    const ne = JSON.stringify([saatler, ilkSaat, ogle]);
+    assert.equal(st.subeMaliyet(0), beklenen, ne);
+    const plan = DPC.planYap(st);
+    const rapor = DPC.kuralRapor(g, plan)[0];
+    assert.equal(rapor.ihlal, beklenen ? 1 : 0, ne);
+    const sert = { ...g, kurallar: [kural('subeBosluk', { ilkSaat })] };
+    assert.equal(planDenetle(sert, plan).length, beklenen ? 1 : 0, ne);
+  }
+  // The hard rule: a placement may close a gap or extend the day, never open a new one.
+  const g = okul({ lessons: [1, 2, 3].map((i) => ders('9/A', `Ders ${i}`, 1, 'Ayşe Kara')), kurallar: [kural('subeBosluk')] });
+  const st = new DPC.Durum(DPC.derle(g));
+  st.yerlestir(0, 0, 2);
+  assert.deepEqual([st.neden(1, 0, 3), st.neden(1, 0, 1), st.neden(1, 0, 5)], ['', '', 'Kural 1: Şube boş saat']);
+  st.yerlestir(1, 0, 4);
+  assert.equal(st.neden(2, 0, 7), 'Kural 1: Şube boş saat');
+  assert.equal(st.neden(2, 0, 3), '');
+});
+
+test('a small school stops when the search has converged, and says why', () => {
+  const g = okul({
+    lessons: [
+      ders('9/A', 'Matematik', 5, 'Ayşe Kara'), ders('9/A', 'Fizik', 4, 'Can Er'), ders('9/A', 'Tarih', 4, 'Ece Su'),
+      ders('9/B', 'Matematik', 5, 'Ayşe Kara'), ders('9/B', 'Fizik', 4, 'Can Er'), ders('9/B', 'Tarih', 4, 'Ece Su'),
+    ],
+  });
+  const ilerleme = [];
+  const r = DPC.coz(g, { sure: 30, progress: (p) => ilerleme.push(duz(p)) });
+  assert.equal(r.yerlesmeyen.length, 0);
+  assert.ok(['maliyet 0', 'iyileşme durdu'].includes(r.durus), r.durus);
+  assert.ok(r.sn < 15, `stopped after ${r.sn} s of 30`);
+  assert.equal(ilerleme.at(-1).asama, 'bitti: ' + r.durus);
+  assert.deepEqual(planDenetle(g, r.plan, { tamam: true }), []);
 });

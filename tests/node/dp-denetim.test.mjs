@@ -45,12 +45,12 @@ test('validation texts of a broken plan', () => {
   const tablo = [
     [{ '1.0': [0, 0] }, ['öğretmen çakışması: Ayşe Kara (9/B Matematik / 9/A Matematik)']],
     [{ '3.0': [2, 0] }, ['öğretmen çakışması: Ece Su (9/B Kimya / 9/B Beden Eğitimi)', 'şube çakışması: 9/B (9/B Kimya / 9/B Beden Eğitimi)']],
-    [{ '2.0': [0, 6, ['Lab 1']] }, ['öğretmen kapalı saatte: Can Er 9/A Fizik']],
-    [{ '2.0': [1, 7, ['Lab 1']] }, ['gün sınırı aşıldı: 9/A Fizik']],
+    [{ '2.0': [0, 6, ['Lab 1']] }, ['öğretmen kapalı saatte: Can Er 9/A Fizik', 'Kural 8: Şube boş saat: 9/A Pazartesi (4 boş saat)']],
+    [{ '2.0': [1, 7, ['Lab 1']] }, ['gün sınırı aşıldı: 9/A Fizik', 'Kural 8: Şube boş saat: 9/A Salı (5 boş saat)']],
     [{ '2.0': [2, 0, ['Lab 9']] }, ['uygun mekânda değil: 9/A Fizik']],
     [{ '2.0': [2, 0, []] }, ['uygun mekânda değil: 9/A Fizik']],
     [{ '4.0': [2, 0, ['Lab 1']] }, ['mekân çakışması: Lab 1']],
-    [{ '0.1': [0, 4] }, ['Kural 7: Aynı ders günde bir kez: 9/A Matematik Pazartesi']],
+    [{ '0.1': [0, 4] }, ['Kural 7: Aynı ders günde bir kez: 9/A Matematik Pazartesi', 'Kural 8: Şube boş saat: 9/A Pazartesi (2 boş saat)']],
   ];
   for (const [degisim, beklenen] of tablo) {
     const plan = planKur(g, { ...TABAN, ...degisim });
@@ -81,7 +81,7 @@ test('rule report counts every rule type', () => {
       { sube: '9/B', ders: 'Fizik', saat: 4, ogretmen: 'Can Er' },
     ],
     kurallar: [
-      ...DPC.varsayilanKurallar(),
+      ...DPC.varsayilanKurallar().slice(0, 7),
       kural('maxGunluk', { kapsam: 'sube', deger: '9/B', n: 5 }),
       kural('maxGunluk', { kapsam: 'ogretmen', deger: 'Can Er', n: 3 }),
       kural('maxArdisik', { kapsam: 'hepsi', n: 1 }),
@@ -122,7 +122,7 @@ test('rule report counts every rule type', () => {
     'Kural 12: Ders Fizik · Yalnızca 1–4. saatler: 9/B Fizik Pazartesi 7. saat',
   ]);
   const st = DPC.plandanDurum(DPC.derle(g), plan, -1);
-  assert.deepEqual(duz(DPC.istat(st)), { pencereToplam: 2, pencereOrt: 0.67, pencereMax: 2, bosGunlu: 2, ogretmen: 3 });
+  assert.deepEqual(duz(DPC.istat(st)), { pencereToplam: 2, pencereOrt: 0.67, pencereMax: 2, bosGunlu: 2, ogretmen: 3, subeBosluk: 2 });
 });
 
 test('manual move: refused with the reason, applied in place otherwise', () => {

@@ -30,6 +30,7 @@ test('rule records, default set and rule names', () => {
   assert.match(k.id, /^k[0-9a-z]{6}$/);
   assert.deepEqual({ ...duz(k), id: '' }, {
     id: '', tur: 'gunYok', acik: true, sert: true, w: 20, kapsam: 'ogretmen', deger: '', gunler: [], ilk: 1, son: 4, n: 6, desen: '2+2',
+    ilkSaat: false,
   });
   assert.equal(DPC.yeniKural('pencere').sert, false);
 
@@ -37,10 +38,11 @@ test('rule records, default set and rule names', () => {
   assert.deepEqual(duz(v).map((r) => [r.id, r.tur, r.acik, r.sert, r.w]), [
     ['v0', 'pencere', true, false, 7], ['v1', 'bosGun', true, true, 30], ['v2', 'tercih', true, false, 20],
     ['v3', 'denge', true, false, 2], ['v4', 'sabah', true, false, 3], ['v5', 'beden', true, false, 2],
-    ['v6', 'tekGun', true, false, 5],
+    ['v6', 'tekGun', true, false, 5], ['v7', 'subeBosluk', true, true, 20],
   ]);
   const d = DPC.varsayilanKurallar();
   assert.equal(d[1].acik, true); assert.equal(d[1].sert, false); assert.equal(d[6].sert, true);
+  assert.deepEqual([d[7].kapsam, d[7].ilkSaat], ['hepsi', false]);
 
   const adlar = [
     [{ tur: 'pencere', kapsam: 'hepsi' }, 0, 'Kural 1: Öğretmen pencereleri (boş saat) az olsun'],
@@ -50,6 +52,8 @@ test('rule records, default set and rule names', () => {
     [{ tur: 'maxArdisik', kapsam: 'hepsi', n: 4 }, 4, 'Kural 5: En çok 4 saat üst üste'],
     [{ tur: 'blok', kapsam: 'brans', deger: 'Bilişim', desen: '4+4' }, 5, 'Kural 6: Branş Bilişim · Blok 4+4'],
     [{ tur: 'uydurma' }, 6, 'Kural 7: uydurma'],
+    [{ tur: 'subeBosluk', kapsam: 'hepsi' }, 7, 'Kural 8: Şube boş saat'],
+    [{ tur: 'subeBosluk', kapsam: 'duzey', deger: '9', ilkSaat: true }, 7, 'Kural 8: Sınıf düzeyi 9 · Şube boş saat, ilk saatten başlar'],
   ];
   for (const [kural, i, ad] of adlar) assert.equal(DPC.kuralAdi(kural, i), ad);
 });
@@ -102,6 +106,31 @@ test('data errors while compiling', () => {
   assert.deepEqual(duz(pr.bloklar[3].kardes), [4]);
   assert.deepEqual(duz(pr.bloklar[3].ss), [2, 1], '9/A resolves to the later "9/a"; repeats are dropped');
   assert.deepEqual(duz(pr.bloklar[1].rq), [[1]], 'a room named in oda is found by its name');
+});
+
+test('lessons that cannot be used or cannot fit are refused before any search', () => {
+  const tablo = [
+    [{ saat: 'abc' }, '9/B Matematik: haftalık saat tam sayı değil (abc)'],
+    [{ saat: 2.5 }, '9/B Matematik: haftalık saat tam sayı değil (2.5)'],
+    [{ saat: -2 }, '9/B Matematik: haftalık saat tam sayı değil (-2)'],
+    [{ saat: '' }, '9/B Matematik: haftalık saat girilmemiş'],
+    [{ saat: 100000 }, '9/B Matematik: haftalık 100000 saat şubenin haftasına (40 saat) sığmaz; ders alınmadı'],
+    [{ saat: 9, blok: '9' }, '9/B Matematik: 9 saatlik blok bir güne (8 saat) sığmaz; ders alınmadı'],
+    [{ saat: 6, blok: '6', sube: '9/a' }, '9/a Matematik: 6 saatlik blok bir güne (5 saat) sığmaz; ders alınmadı'],
+    [{ saat: '4' }, null],
+  ];
+  for (const [ek, hata] of tablo) {
+    const g = temel();
+    g.lessons = [{ sube: '9/B', ders: 'Matematik', ogretmen: 'Can Er', ...ek }];
+    const bas = Date.now();
+    const pr = DPC.derle(g);
+    assert.ok(Date.now() - bas < 1000);
+    assert.deepEqual(duz(pr.hata), hata ? [hata] : [], JSON.stringify(ek));
+    assert.equal(pr.nB, hata ? 0 : 2);
+  }
+  const g = temel();
+  g.secmeli = [{ ad: 'S', subeler: ['9/A'], saat: 'iki', dersler: [{ ders: 'Psikoloji', ogretmen: 'Can Er' }] }];
+  assert.deepEqual(duz(DPC.derle(g).hata), ['Seçmeli S: haftalık saat tam sayı değil (iki)']);
 });
 
 test('grids of absurd size are refused with a clear error', () => {

@@ -129,8 +129,12 @@ test('capacity: 40 hours fit a daily maximum of 8 but not of 7', () => {
   const st = okul();
   Object.assign(st.settings, { ikili: true, sabahSaat: 6 });
   st.subeler[1].devre = 'ogle';
-  st.lessons[1].saat = 11;
+  st.lessons[1].saat = 6;
+  st.lessons.push(ders('9/B', 'Kimya', 5, 'Can Er'));
   assert.deepEqual(bulgular(st, /^Şube 9/), ['hata: Şube 9/B: haftalık 11 saat ders var, günlük sınır ve devre içinde en çok 10 saat sığar.']);
+  // One lesson beyond its section's week is refused by the compiler, never searched for.
+  st.lessons.push(ders('9/B', 'Tarih', 11, 'Can Er'));
+  assert.deepEqual(bulgular(st, /Tarih/), ['hata: 9/B Tarih: haftalık 11 saat şubenin haftasına (10 saat) sığmaz; ders alınmadı']);
 });
 
 test('room groups: 83 % is quiet, 86 % warns, over 100 % is an error', () => {
@@ -148,7 +152,8 @@ test('room groups: 83 % is quiet, 86 % warns, over 100 % is an error', () => {
   }
   const st = okul();
   st.rooms = [1, 2, 3, 4].map((i) => ({ ad: `Atölye ${i}`, tip: 'atolye', kapasite: '' }));
-  st.lessons = [ders('9/A', 'Atölye', 161, 'Can Er', { oda: 'atolye' })];
+  st.subeler = ['9/A', '9/B', '9/C', '9/D', '9/E'].map((ad) => sube(ad));
+  st.lessons = [40, 40, 40, 40, 1].map((h, i) => ders(st.subeler[i].ad, 'Atölye', h, 'Can Er', { oda: 'atolye' }));
   assert.deepEqual(bulgular(st, /^Mekân grubu/), ['hata: Mekân grubu (Atölye 1, Atölye 2, Atölye 3 …): 161 saat talep var, kapasite 160 saat.']);
 });
 
@@ -182,4 +187,18 @@ test('figures and the load table, heaviest first, overloaded marked', () => {
   assert.deepEqual(k.yuk.map((y) => [y.ad, y.saat, y.acik, Math.round(y.oran * 100), y.fazla]), [
     ['Ece Su', 10, 8, 125, true], ['Can Er', 5, 40, 13, false], ['Ayşe Kara', 4, 40, 10, false],
   ]);
+});
+
+test('a section that cannot start its days at the first period is named', () => {
+  const st = okul();
+  st.kurallar[7].ilkSaat = true;
+  st.kurallar.push({ ...duz(DPC.yeniKural('saatAraligi')), kapsam: 'ders', deger: 'Fizik', ilk: 5, son: 8 });
+  assert.deepEqual(bulgular(st, /boşluksuz/), [
+    'hata: Şube 9/B: günü ilk saatten boşluksuz kurulamaz; 9/B Fizik kurallar gereği geç saatte başlıyor, öncesini dolduracak ders yok (Kural 8: Şube boş saat, ilk saatten başlar).',
+  ]);
+  st.lessons.push(ders('9/B', 'Tarih', 4, 'Ayşe Kara'));
+  assert.deepEqual(bulgular(st, /boşluksuz/), [], 'four periods before it can be filled');
+  st.kurallar[7].ilkSaat = false;
+  st.lessons.pop();
+  assert.deepEqual(bulgular(st, /boşluksuz/), [], 'a day may begin later without the option');
 });

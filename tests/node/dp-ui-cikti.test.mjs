@@ -134,10 +134,10 @@ test('workbook sheets: headers of every sheet and the rows they hold', () => {
     ['9/A+9/B', 'Seçmeli: Seçmeli 1', 'Ayşe Kara, Ece Su', 'Perşembe', 3, 2, 'Lab 2'],
   ]);
   const kurallar = ad('Kurallar');
-  assert.deepEqual(kurallar[0], ['Açık', 'Kural', 'Tür', 'Ağırlık', 'Kapsam', 'Değer', 'Günler', 'İlk', 'Son', 'N', 'Desen', 'İhlal']);
-  assert.deepEqual(kurallar[1], ['x', 'Kural 1: Öğretmen pencereleri (boş saat) az olsun', 'yumuşak', 10, 'hepsi', '', '', 1, 4, 6, '2+2', 1]);
+  assert.deepEqual(kurallar[0], ['Açık', 'Kural', 'Tür', 'Ağırlık', 'Kapsam', 'Değer', 'Günler', 'İlk', 'Son', 'N', 'Desen', 'İlk saatten başlar', 'İhlal']);
+  assert.deepEqual(kurallar[1], ['x', 'Kural 1: Öğretmen pencereleri (boş saat) az olsun', 'yumuşak', 10, 'hepsi', '', '', 1, 4, 6, '2+2', '', 1]);
   assert.deepEqual(kurallar[3].slice(0, 7), ['x', 'Kural 3: Öğretmen Ayse Kara, Can Er · Cuma ders yok', 'yumuşak', 20, 'ogretmen', 'Ayse Kara, Can Er', 'Cuma']);
-  assert.equal(kurallar[2][11], '', 'no violation leaves the cell empty');
+  assert.equal(kurallar[2][12], '', 'no violation leaves the cell empty');
   assert.deepEqual(ad('Seçmeli'), [
     ['Grup', 'Şubeler', 'Saat', 'Blok', 'Ders', 'Branş', 'Öğretmen', 'Mekân'],
     ['Seçmeli 1', '9/A, 9/B', 2, '', 'Psikoloji', 'Felsefe', 'Ayşe Kara', ''],

@@ -248,12 +248,12 @@ test('repair checks types: a stored state keeps what is sound, a backup of the w
   // Stored text that does not parse counts as absent; missing fields take their defaults.
   const bos = duz(DPV.yukle('{yarım'));
   assert.equal(bos.tab, 'sube');
-  assert.equal(bos.kurallar.length, 7);
+  assert.equal(bos.kurallar.length, 8);
   const eksik = duz(DPV.yukle(JSON.stringify({ subeler: [{ ad: '9/A' }], settings: { saatSayisi: 6 }, kurallar: [] })));
   assert.deepEqual(eksik.subeler, [{ ad: '9/A', duzey: '', alan: '', maxGunluk: '', devre: 'sabah' }]);
   assert.equal(eksik.settings.saatSayisi, 6);
   assert.equal(eksik.settings.sure, 20);
-  assert.deepEqual(eksik.kurallar.map((k) => k.id), ['v0', 'v1', 'v2', 'v3', 'v4', 'v5', 'v6']);
+  assert.deepEqual(eksik.kurallar.map((k) => k.id), ['v0', 'v1', 'v2', 'v3', 'v4', 'v5', 'v6', 'v7']);
   assert.equal(eksik.sonuc, null);
 });
 
@@ -287,4 +287,44 @@ test('teachers from the shared list: name and branch, merged by name', () => {
     { ...ece, brans: 'Kimya' },
     { ad: 'Deniz Ak', brans: 'Tarih', gelemez: [], kapali: {}, tercihGun: [], oncelikli: false },
   ]);
+});
+
+test('typed days and periods are read as meant; what is not understood is kept and named', () => {
+  const gunler = [
+    ['Pzt Sal', ['Pazartesi', 'Salı'], []],
+    ['Pzt-Cum', ['Pazartesi', 'Salı', 'Çarşamba', 'Perşembe', 'Cuma'], []],
+    ['Salı – Perşembe, cuma', ['Salı', 'Çarşamba', 'Perşembe', 'Cuma'], []],
+    ['Pazartesi; Caramba', ['Pazartesi'], ['Caramba']],
+    [['Pzt Sal', 'Cuma'], ['Pazartesi', 'Salı', 'Cuma'], []],
+  ];
+  for (const [v, g, t] of gunler) assert.deepEqual(duz(DPC.gunCoz(v)), { gunler: g, tanimsiz: t }, JSON.stringify(v));
+  assert.deepEqual(duz(DPV.oku('gunler', 'Pzt Caramba')), ['Pazartesi', 'Caramba']);
+
+  const kapali = [
+    ['Pzt:1-3; Cum:7,8', { Pazartesi: [1, 2, 3], Cuma: [7, 8] }, ''],
+    ['Cuma: 6–8', { Cuma: [6, 7, 8] }, ''],
+    ['Cuma: 6—8', { Cuma: [6, 7, 8] }, ''],
+    ['Cuma: tüm gün', { Cuma: [1, 2, 3, 4, 5, 6, 7, 8] }, ''],
+    ['Pzt-Sal: 1', { Pazartesi: [1], Salı: [1] }, ''],
+    ['Cuma 6-8', {}, 'Gün ile saatleri iki nokta ayırmalı: Cuma 6-8 (ör. Cuma: 6-8)'],
+    ['Cuam: 6', {}, 'Tanınmayan gün: Cuam'],
+    ['Cuma: altı', {}, 'Anlaşılamayan ders saati: altı (1–8 arası yazın, ör. 6-8)'],
+    ['Cuma: 9', {}, 'Anlaşılamayan ders saati: 9 (1–8 arası yazın, ör. 6-8)'],
+  ];
+  for (const [v, s, h] of kapali) assert.deepEqual(duz(DPC.kapaliCoz(v, 8)), { saatler: s, hata: h }, v);
+
+  // Leave periods that cannot be read are left out of the solver input, not taken as a whole day.
+  const st = DPV.bosDurum();
+  st.teachers = [{ ad: 'Ayşe Kara', brans: '', gelemez: [], kapali: {}, tercihGun: [], oncelikli: false }];
+  st.mazeret = [
+    { ogretmen: 'Ayşe Kara', gun: 'Salı', saatler: 'öğleden sonra', not: '' },
+    { ogretmen: 'Ayşe Kara', gun: 'Cuma', saatler: '6–8', not: '' },
+    { ogretmen: 'Ayşe Kara', gun: 'Pazartesi', saatler: '', not: '' },
+  ];
+  const t = duz(DPV.girdi(st).teachers[0]);
+  assert.deepEqual([t.gelemez, t.kapali], [['Pazartesi'], { Cuma: [6, 7, 8] }]);
+
+  // The solver names a teacher's unknown day words.
+  st.teachers[0].gelemez = ['Pazartesi', 'Caramba'];
+  assert.deepEqual(duz(DPC.derle(DPV.girdi(st)).hata), ['Öğretmen Ayşe Kara: Tanınmayan gün: Caramba (Gelemediği günler)']);
 });

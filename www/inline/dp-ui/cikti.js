@@ -208,12 +208,12 @@ var DPE = (function () {
   function kuralSayfasi(st) {
     var rapor = new Map();
     (st.sonuc && st.sonuc.kural || []).forEach(function (r) { rapor.set(r.id, r.ihlal); });
-    var satirlar = [['Açık', 'Kural', 'Tür', 'Ağırlık', 'Kapsam', 'Değer', 'Günler', 'İlk', 'Son', 'N', 'Desen', 'İhlal']];
+    var satirlar = [['Açık', 'Kural', 'Tür', 'Ağırlık', 'Kapsam', 'Değer', 'Günler', 'İlk', 'Son', 'N', 'Desen', 'İlk saatten başlar', 'İhlal']];
     st.kurallar.forEach(function (k, i) {
       var ih = rapor.get(k.id);
       satirlar.push([
         DPC.acikMi(k) ? 'x' : '', DPC.kuralAdi(k, i), DPC.kuralSert(k) ? 'sert' : 'yumuşak', k.w, metin(k.kapsam), metin(k.deger),
-        (Array.isArray(k.gunler) ? k.gunler : []).join(', '), k.ilk, k.son, k.n, metin(k.desen), ih ? ih : '',
+        (Array.isArray(k.gunler) ? k.gunler : []).join(', '), k.ilk, k.son, k.n, metin(k.desen), k.ilkSaat ? 'x' : '', ih ? ih : '',
       ]);
     });
     return { ad: 'Kurallar', satirlar: satirlar };

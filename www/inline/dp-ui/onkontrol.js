@@ -153,6 +153,7 @@ var DPK = (function () {
       });
     }
 
+    if (pr) bosluksuzKontrol(pr, hata);
     kuralKontrol(st, P, gunler, hata, uyari);
     mazeretKontrol(st, P, gunler, uyari);
 
@@ -167,10 +168,10 @@ var DPK = (function () {
 
   // What the rule scopes can name: the values a rule of that scope may match.
   function sozluk(st) {
-    var s = { ogretmen: new Set(), sube: new Set(), ders: new Set(), brans: new Set(), oda: new Set() };
+    var s = { ogretmen: new Set(), sube: new Set(), ders: new Set(), brans: new Set(), oda: new Set(), duzey: new Set() };
     function ekle(k, v) { v = norm(v); if (v) s[k].add(v); }
     st.teachers.forEach(function (t) { ekle('ogretmen', t.ad); ekle('brans', t.brans); });
-    st.subeler.forEach(function (x) { ekle('sube', x.ad); });
+    st.subeler.forEach(function (x) { ekle('sube', x.ad); ekle('duzey', x.duzey); });
     st.lessons.forEach(function (L) { ekle('ders', L.ders); ekle('brans', L.brans); });
     st.secmeli.forEach(function (g) {
       ekle('ders', g.ad);
@@ -178,6 +179,36 @@ var DPK = (function () {
     });
     st.rooms.forEach(function (r) { ekle('oda', r.ad); ekle('oda', r.tip); });
     return s;
+  }
+
+  // A section whose days must start at the first period cannot hold a lesson that the hard
+  // rules keep later in every day, unless its other lessons can fill the periods before it.
+  function bosluksuzKontrol(pr, hata) {
+    var P = pr.P, D = pr.D, saat = new Int32Array(pr.S);
+    pr.bloklar.forEach(function (b) { b.ss.forEach(function (s) { saat[s] += b.len; }); });
+    pr.subeler.forEach(function (s, si) {
+      if (pr.sBosRi[si] < 0 || !pr.sBosIlk[si]) return;
+      var adlar = [];
+      pr.bloklar.forEach(function (b) {
+        if (b.ss.indexOf(si) < 0) return;
+        var en = Infinity;
+        for (var d = 0; d < D; d++) {
+          var iz = pr.sIzinM[si * D + d];
+          if (!iz) continue;
+          var bas = 31 - Math.clz32(iz & -iz);
+          for (var p = bas; p + b.len <= P; p++) {
+            var serbest = true;
+            for (var q = p; q < p + b.len; q++) if (pr.hm[b.id * pr.C + d * P + q] >= 0) serbest = false;
+            if (serbest) { en = Math.min(en, p - bas); break; }
+          }
+        }
+        if (en > 0 && en !== Infinity && saat[si] - b.len < en && adlar.indexOf(b.ad) < 0) adlar.push(b.ad);
+      });
+      if (adlar.length) {
+        hata('Şube ' + s.ad + ': günü ilk saatten boşluksuz kurulamaz; ' + adlar.join(', ')
+          + ' kurallar gereği geç saatte başlıyor, öncesini dolduracak ders yok (' + DPC.kuralAdi(pr.kurallar[pr.sBosRi[si]], pr.sBosRi[si]) + ').');
+      }
+    });
   }
 
   function kuralKontrol(st, P, gunler, hata, uyari) {
@@ -222,7 +253,9 @@ var DPK = (function () {
       var no = 'Mazeret ' + (i + 1) + ': ';
       if (!adlar.has(norm(e.ogretmen)) || !norm(e.ogretmen)) uyari(no + 'öğretmen listede yok (' + metin(e.ogretmen).trim() + ').');
       if (gunN.indexOf(norm(OGR.gunBul(e.gun) || e.gun)) < 0) uyari(no + 'gün tanınmadı (' + metin(e.gun).trim() + ').');
-      if (OGR.parseList(e.saatler).some(function (h) { return h > P; })) uyari(no + 'ders saati günlük saat sayısından (' + P + ') büyük.');
+      var yazi = metin(e.saatler).trim(), l = yazi ? DPC.saatListesi(yazi, 24) : { saatler: [], hata: '' };
+      if (l.hata) uyari(no + l.hata + '; mazeret alınmadı.');
+      else if (l.saatler.some(function (h) { return h > P; })) uyari(no + 'ders saati günlük saat sayısından (' + P + ') büyük.');
     });
   }
 

@@ -4,6 +4,13 @@
 
   var el = U.el;
   var MOD = { s: 'Sert (kesin)', y: 'Yumuşak' };
+  var MOD_ACIKLAMA = 'Sert (kesin): çözücü bu kuralı hiç bozmaz. Yumuşak: mümkün olduğunca uyulur; bozulursa ağırlığı kadar ceza puanı sayılır.';
+  var BASLIK_ACIKLAMA = {
+    'Tür': MOD_ACIKLAMA,
+    'Ağırlık': 'Yumuşak kural her bozulduğunda sayılan ceza puanı; sayı büyüdükçe çözücü bu kurala daha çok uyar.',
+    'Kapsam': 'Kuralın kime uygulanacağı: herkese ya da yalnızca yazılan öğretmen, şube, ders, branş, mekân veya sınıf düzeyine.',
+    'İhlal': 'Son çözümde kuralın bozulduğu yer sayısı.',
+  };
 
   function sablon(k) {
     return Object.prototype.hasOwnProperty.call(DPC.SABLON, k.tur) ? DPC.SABLON[k.tur] : null;
@@ -53,6 +60,12 @@
           onchange: function (e) { k.desen = e.target.value.trim(); degisti(); },
         });
       }
+      if (p === 'ilkSaat') {
+        return el('label', { class: 'param', title: 'Açıkken şubenin her günü ilk ders saatinde (ikili öğretimde devrenin ilk saatinde) başlar.' }, [
+          el('input', { type: 'checkbox', checked: !!k.ilkSaat, 'data-odak': o + 'ilkSaat', onchange: function (e) { k.ilkSaat = e.target.checked; degisti(); } }),
+          ' İlk saatten başlar',
+        ]);
+      }
       var ad = { ilk: 'İlk', son: 'Son', n: 'N' }[p] || p;
       return el('label', { class: 'param' }, [ad + ' ', sayiAlani(k, p, o + p)]);
     });
@@ -89,9 +102,9 @@
       govde.appendChild(el('tr', { class: ih.sertIhlal ? 'sert-ihlal' : null, 'data-kural': k.id }, [
         el('td', null, el('input', { type: 'checkbox', checked: DPC.acikMi(k), title: 'Açık', 'data-odak': o + 'acik', onchange: function (e) { k.acik = e.target.checked; degisti(); } })),
         el('td', { class: 'kural-adi' }, DPC.kuralAdi(k, i)),
-        el('td', null, el('select', { 'data-odak': o + 'mod', onchange: function (e) { k.sert = e.target.value === 's'; degisti(); } },
+        el('td', null, el('select', { 'data-odak': o + 'mod', title: MOD_ACIKLAMA, onchange: function (e) { k.sert = e.target.value === 's'; degisti(); } },
           modlar.map(function (m) { return el('option', { value: m, selected: (m === 's') === sert }, MOD[m]); }))),
-        el('td', null, sert ? '—' : sayiAlani(k, 'w', o + 'w')),
+        el('td', { title: BASLIK_ACIKLAMA['Ağırlık'] }, sert ? '—' : sayiAlani(k, 'w', o + 'w')),
         el('td', null, el('select', { 'data-odak': o + 'kapsam', onchange: function (e) { k.kapsam = e.target.value; degisti(); } },
           kapsamlar.map(function (x) { return el('option', { value: x, selected: x === k.kapsam }, DPC.KAPSAM[x] || x); }))),
         el('td', null, k.kapsam === 'hepsi' ? '' : el('input', {
@@ -109,7 +122,7 @@
     });
     kutu.appendChild(el('div', { class: 'tablo-kap' }, el('table', { class: 'editor kurallar' }, [
       el('thead', null, el('tr', null, ['Açık', 'Kural', 'Tür', 'Ağırlık', 'Kapsam', 'Kime/neye (virgülle)', 'Parametre', 'Dayanak', 'İhlal', '']
-        .map(function (h) { return el('th', null, h); }))),
+        .map(function (h) { return el('th', { title: BASLIK_ACIKLAMA[h] || null }, h); }))),
       govde,
     ])));
     kutu.appendChild(el('p', { class: 'yardim' }, 'Öğretmene haftada bir boş gün verilmesi yönetmelikte yer almaz, okul uygulamasıdır. '
@@ -128,6 +141,12 @@
     ['sure', 'Çözüm süresi (saniye)', 'sayi', 'Daha uzun = daha iyi'],
     ['tohum', 'Rastgele tohum (farklı çözüm için değiştirin)', 'sayi', '—'],
   ];
+  var AYAR_ACIKLAMA = {
+    tohum: 'Çözücünün denemelere başladığı sayı. Aynı sayı aynı veriyle aynı başlangıcı verir; başka bir program görmek için değiştirin.',
+    sure: 'Çözücünün en çok çalışacağı süre. Program daha erken oturursa çözüm kendiliğinden biter.',
+    ikili: 'Sabahçı şubeler günün ilk saatlerinde, öğlenci şubeler kalan saatlerde ders görür.',
+    zil: 'Yalnızca çıktılarda saat başlıklarında kullanılır.',
+  };
   var MEVZUAT = [
     'Md. 12/1: Haftalık ders programı öğretmenler kurulunun önerisi ve okul müdürünün onayıyla yürürlüğe girer; öğretmenlere imza karşılığında tebliğ edilir.',
     'Md. 12/2-a: Engelli, engelli yakını olan, 36 aydan küçük çocuğu bulunan ve süt izni kullanan öğretmenlerin istekleri öncelikle dikkate alınır.',
@@ -137,12 +156,25 @@
     'Öğretmene haftada bir boş gün verilmesi yönetmelikte yer almaz; okul uygulamasıdır.',
   ];
 
+  // What the solver would refuse is refused here, at entry.
+  function tam(n) { return Math.floor(n) === n; }
+  var AYAR_SINIR = {
+    saatSayisi: function (n) { return tam(n) && n >= 1 && n <= 16 ? '' : 'Günlük ders saati sayısı 1 ile 16 arasında bir tam sayı olmalı.'; },
+    sabahSaat: function (n, a) {
+      var P = Number(a.saatSayisi);
+      return tam(n) && n >= 1 && n <= P ? '' : 'Sabahçı devrenin saat sayısı 1 ile ' + P + ' arasında bir tam sayı olmalı.';
+    },
+    sure: function (n) { return n > 0 && n <= 3600 ? '' : 'Çözüm süresi 0’dan büyük ve en çok 3600 saniye olmalı.'; },
+    tohum: function (n) { return tam(n) ? '' : 'Rastgele tohum bir tam sayı olmalı.'; },
+  };
+
   function ayarYaz(k, tur, v) {
     var a = U.state.settings;
     if (tur === 'sayi') {
       var s = String(v).trim(), n = Number(s.replace(',', '.'));
-      if (s === '' || !isFinite(n) || n < 0) {
-        U.mesaj('ayar', 'Geçersiz değer.', 'hata');
+      var red = s === '' || !isFinite(n) || n < 0 ? 'Geçersiz değer.' : AYAR_SINIR[k] ? AYAR_SINIR[k](n, a) : '';
+      if (red) {
+        U.mesaj('ayar', red, 'hata');
         U.cizSonra();
         return;
       }
@@ -210,7 +242,11 @@
           onchange: function (e) { ayarYaz(k, tur, e.target.value); },
         });
       }
-      govde.appendChild(el('tr', null, [el('td', null, x[1]), el('td', null, g), el('td', { class: 'dayanak' }, x[3])]));
+      var acik = AYAR_ACIKLAMA[k];
+      govde.appendChild(el('tr', null, [
+        el('td', { title: acik || null }, acik ? [x[1], el('div', { class: 'yardim' }, acik)] : x[1]),
+        el('td', null, g), el('td', { class: 'dayanak' }, x[3]),
+      ]));
     });
     kutu.appendChild(el('table', { class: 'editor ayarlar' }, [
       el('thead', null, el('tr', null, ['Ayar', 'Değer', 'Dayanak'].map(function (h) { return el('th', null, h); }))),

@@ -60,7 +60,20 @@
       if (n) U.mesaj(liste, '“' + String(eski).trim() + '” adı ' + n + ' yerde “' + r.ad + '” olarak değiştirildi.', 'basari');
       sayac.textContent = sayiMetni(liste);
     }
-    if (c.tur === 'sayi') return U.sayiKutusu(r[c.k], function (v) { yaz(v); }, { odak: odak });
+    if (c.tur === 'sayi') {
+      return U.sayiKutusu(r[c.k], function (v, g) {
+        // Hours and daily maxima are whole numbers: a fraction is refused, never rounded.
+        var n = DPV.oku('sayi', v);
+        if ((c.k === 'saat' || c.k === 'maxGunluk' || c.k === 'duzey') && n !== '' && !(Math.floor(n) === n && n >= 0)) {
+          U.mesaj(liste, c.l + ' tam sayı olmalı (girilen: ' + String(v).trim() + ').', 'hata');
+          g.classList.add('hatali');
+          g.title = 'Tam sayı yazın.';
+          return;
+        }
+        g.classList.remove('hatali');
+        yaz(v);
+      }, { odak: odak });
+    }
     if (c.tur === 'kutu') {
       return el('input', { type: 'checkbox', checked: !!r[c.k], 'data-odak': odak, title: c.l, onchange: function (e) { yaz(e.target.checked); } });
     }
@@ -72,10 +85,32 @@
     }
     var dl = VERI_LISTESI[liste] && VERI_LISTESI[liste][c.k];
     var g = el('input', { type: 'text', value: DPV.goster(c.tur, r[c.k]), 'data-odak': odak, list: dl, title: c.l });
+    // A word that is no day stays in the field, marked; the pre-check names it too.
+    function gunIsaretle() {
+      var t = c.tur === 'gunler' ? DPV.tanimsizGunler(r[c.k]) : [];
+      g.classList.toggle('hatali', t.length > 0);
+      g.title = t.length ? 'Tanınmayan gün: ' + t.join(', ') : c.l;
+    }
     g.addEventListener('change', function () {
+      if (c.tur === 'saatler') {
+        var h = DPV.saatlerHatasi(g.value, Number(st.settings.saatSayisi) || 24);
+        if (h) {
+          U.mesaj(liste, c.l.split(' (')[0] + ': ' + h + '. Değer kaydedilmedi.', 'hata');
+          g.classList.add('hatali');
+          g.title = h;
+          return;
+        }
+        g.classList.remove('hatali');
+      }
       yaz(g.value);
       if (c.tur === 'gunler' || c.tur === 'saatler') g.value = DPV.goster(c.tur, r[c.k]);
+      if (c.tur === 'gunler') {
+        gunIsaretle();
+        var t = DPV.tanimsizGunler(r[c.k]);
+        if (t.length) U.mesaj(liste, 'Tanınmayan gün: ' + t.join(', '), 'hata');
+      }
     });
+    gunIsaretle();
     return g;
   }
 
@@ -144,6 +179,7 @@
     ust.appendChild(U.dugme('Örnek okulla dene (sahte veri)', function () {
       var st = S();
       function uygula() {
+        U.cozDurdur();
         var m = DPV.ornekYukle(st);
         U.secili = null;
         U.kaydet();
@@ -185,7 +221,14 @@
       function alan(k) {
         return el('input', {
           type: 'text', value: m[k], 'data-odak': 'mazeret.' + i + '.' + k, list: k === 'ogretmen' ? 'dl-ogretmen' : null,
-          onchange: function (e) { m[k] = e.target.value.trim(); U.kaydet(); },
+          onchange: function (e) {
+            var v = e.target.value.trim();
+            // Periods that cannot be read are refused: never taken as a whole day away.
+            var h = k === 'saatler' && v ? DPC.saatListesi(v, Number(st.settings.saatSayisi) || 24).hata : '';
+            e.target.classList.toggle('hatali', !!h);
+            if (h) { U.mesaj('teachers', 'Mazeret ' + (i + 1) + ': ' + h + '. Değer kaydedilmedi.', 'hata'); return; }
+            m[k] = v; U.kaydet();
+          },
         });
       }
       var secenek = gunler.slice();

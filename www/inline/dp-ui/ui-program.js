@@ -8,6 +8,7 @@
   var OTO_GECIKME = 700;
   var isci = null, isciUrl = null, cozum = 0, otoZaman = null;
   var ilerleme = null; // { oran, metin } while a solve runs
+  var bekleyen = null; // settles the promise of the running solve
 
   function isciBitir() {
     if (isci) { isci.terminate(); isci = null; }
@@ -70,11 +71,23 @@
     return e ? e.textContent : '';
   }
 
+  // Ends a running solve without its result: its promise settles with null, and whatever it
+  // still sends is ignored. Deleting the data, loading a backup or the sample call this.
+  function durdur() {
+    isciBitir();
+    if (otoZaman) { clearTimeout(otoZaman); otoZaman = null; }
+    cozum++;
+    var b = bekleyen;
+    bekleyen = null;
+    if (ilerleme) { ilerleme = null; ilerlemeCiz(); }
+    if (b) b(null);
+  }
+  U.cozDurdur = durdur;
+
   // Starts a solve; resolves with the result (null when it failed or a newer solve took over).
   function coz(oto) {
     var st = U.state;
-    isciBitir();
-    if (otoZaman) { clearTimeout(otoZaman); otoZaman = null; }
+    durdur();
     var no = ++cozum;
     var inp = DPV.girdi(st);
     if (!st.lessons.length && !st.secmeli.length) {
@@ -92,7 +105,15 @@
     var kopya = JSON.parse(JSON.stringify(inp));
     ilerleme = { oran: 0, metin: 'başlıyor' };
     U.ciz();
-    return new Promise(function (bitir) {
+    return new Promise(function (sonuclan) {
+      function bitir(r) { if (bekleyen === bitir) bekleyen = null; sonuclan(r); }
+      bekleyen = bitir;
+      // The result is written only into the state the solve started from.
+      function sonucYaz(r) {
+        if (no !== cozum || U.state !== st) { bitir(null); return; }
+        sonucAl(r, imza, oto);
+        bitir(r);
+      }
       var src = isciKaynagi(), w = null;
       if (typeof Worker === 'function' && src.trim()) {
         try {
@@ -106,7 +127,7 @@
           if (no !== cozum) return;
           var m = ev.data || {};
           if (m.p) ilerle(m.p);
-          else if (m.r) { sonucAl(m.r, imza, oto); bitir(m.r); }
+          else if (m.r) sonucYaz(m.r);
         };
         w.onerror = function (ev) {
           if (ev.preventDefault) ev.preventDefault();
@@ -122,8 +143,7 @@
         if (no !== cozum) { bitir(null); return; }
         var r;
         try { r = DPC.coz(kopya, { progress: ilerle }); } catch (e) { cozucuHatasi(e.message); bitir(null); return; }
-        sonucAl(r, imza, oto);
-        bitir(r);
+        sonucYaz(r);
       }, 50);
     });
   }
@@ -143,8 +163,8 @@
   // Turkish decimal comma.
   function ondalik(x) { return String(x).replace('.', ','); }
 
-  function rakam(etiket, deger) {
-    return el('div', { class: 'rakam' }, [el('span', { class: 'r-etiket' }, etiket), el('b', null, String(deger))]);
+  function rakam(etiket, deger, aciklama) {
+    return el('div', { class: 'rakam', title: aciklama || null }, [el('span', { class: 'r-etiket' }, etiket), el('b', null, String(deger))]);
   }
 
   function yenidenHesapla(st, inp) {
@@ -171,6 +191,8 @@
       yenidenHesapla(st, inp);
       U.kaydet();
       U.mesaj('program', 'Taşındı.', 'basari');
+      // The next tap starts a new selection.
+      U.secili = null;
     } else {
       U.mesaj('program', 'Taşınamaz: ' + r.neden, 'hata');
     }
@@ -182,11 +204,19 @@
     var hucre = DPE.izgara(h, gor, ad);
     var zil = st.settings.zil || [];
     var govde = el('tbody');
+    // A section's free period between two lessons of the day is marked.
+    var ilk = [], son = [];
+    for (var g = 0; g < pr.D; g++) {
+      ilk[g] = -1; son[g] = -1;
+      for (var h2 = 0; h2 < pr.P; h2++) if (hucre[g * pr.P + h2]) { if (ilk[g] < 0) ilk[g] = h2; son[g] = h2; }
+    }
     for (var q = 0; q < pr.P; q++) {
       var tr = el('tr', null, el('th', { class: 'saat' }, DPE.saatBasligi(pr, zil, q)));
       for (var d = 0; d < pr.D; d++) {
         var x = hucre[d * pr.P + q];
         var sinif = 'hucre';
+        var bosluk = !x && gor === 'sube' && q > ilk[d] && q < son[d];
+        if (bosluk) sinif += ' bosluk';
         if (x) {
           sinif += ' dolu';
           var e = h.plan[x.i];
@@ -196,8 +226,9 @@
         }
         tr.appendChild(el('td', {
           class: sinif, 'data-d': String(d), 'data-p': String(q), 'data-i': x ? String(x.i) : null,
+          title: bosluk ? 'Şube boş saat: iki ders arasında sınıf boş kalıyor' : null,
           onclick: (function (d, q, x) { return function () { hucreTikla(d, q, x); }; })(d, q, x),
-        }, x ? [el('div', { class: 'ust' }, x.ust), el('div', { class: 'alt' }, x.alt)] : ''));
+        }, x ? [el('div', { class: 'ust' }, x.ust), el('div', { class: 'alt' }, x.alt)] : bosluk ? 'boş saat' : ''));
       }
       govde.appendChild(tr);
     }
@@ -222,8 +253,9 @@
     var i = s.istat || {};
     kutu.appendChild(el('div', { class: 'rakamlar' }, [
       rakam('Yerleşmeyen', s.yerlesmeyen.length),
-      rakam('Pencere ort.', ondalik(i.pencereOrt || 0) + ' sa/öğr.'),
-      rakam('En kötü gün', (i.pencereMax || 0) + ' sa'),
+      rakam('Pencere ort.', ondalik(i.pencereOrt || 0) + ' sa/öğr.', 'Pencere: öğretmenin aynı gün iki dersi arasında boş geçen ders saati.'),
+      rakam('En kötü gün', (i.pencereMax || 0) + ' sa', 'Bir öğretmenin bir gündeki en çok pencere saati.'),
+      rakam('Şube boş saat', i.subeBosluk || 0, 'Şubelerin gün içinde iki ders arasında boş kalan saatlerinin toplamı.'),
       rakam('Boş günlü', (i.bosGunlu || 0) + '/' + (i.ogretmen || 0)),
       rakam('Süre', ondalik((Number(s.sn) || 0).toFixed(1)) + ' sn'),
     ]));
@@ -288,7 +320,7 @@
         }
         var n = l.filter(function (t) { return t.gunler.length; }).length;
         U.mesaj('program', n + ' öğretmenin okulda olduğu günler ve ders saatleri ortak modele yazıldı. Nöbet ve Sorumluluk bunları kullanır.', 'basari');
-      }, { 'data-aktar': '1' }));
+      }, { 'data-aktar': '1', title: 'Öğretmenlerin okulda olduğu gün ve saatleri, Nöbet ve Sorumluluk sayfalarının kullandığı ortak öğretmen listesine yazar.' }));
       arac.appendChild(U.dugme('Tüm kilitleri kaldır', function () {
         if (!Object.keys(st.kilit).length) { U.mesaj('program', 'Kilitli ders yok.', 'uyari'); return; }
         U.ikinciBasis('kilitler', 'Bütün kilitler kaldırılacak; onaylamak için düğmeye yeniden basın.', 'program', function () {

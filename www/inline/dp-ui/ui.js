@@ -266,7 +266,8 @@ var DPUI = (function () {
     indir: indir, dosyaGirdisi: dosyaGirdisi, tabloOku: tabloOku, hataMetni: hataMetni, TurkceHata: TurkceHata, excelYaz: excelYaz,
     baslat: baslat,
     cozuluyor: function () { return false; },
-    yeniDurum: function (d) { S = d; secili = null; },
+    // A new state ends a running solve first: its result belongs to the state it started from.
+    yeniDurum: function (d) { if (DPUI.cozDurdur) DPUI.cozDurdur(); S = d; secili = null; },
   };
   Object.defineProperty(DPUI, 'state', { enumerable: true, get: function () { return S; } });
   Object.defineProperty(DPUI, 'secili', {

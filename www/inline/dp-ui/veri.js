@@ -87,19 +87,21 @@ var DPV = (function () {
     return isFinite(n) ? n : '';
   }
 
+  // Days as typed ("Pzt Sal", "Pzt-Cum"); a word that is no day is kept, so that the editor
+  // can mark it and the pre-check can name it.
   function gunlerOku(v) {
-    var l = Array.isArray(v) ? v.map(metin) : metin(v).split(',');
-    var sonuc = [];
-    l.forEach(function (x) {
-      x = x.trim();
-      if (x) sonuc.push(O().gunBul(x) || x);
-    });
-    return sonuc;
+    var g = DPC.gunCoz(v);
+    return g.gunler.concat(g.tanimsiz);
+  }
+
+  // Message for typed text of a day-hours field that cannot be read; '' when it can.
+  function saatlerHatasi(v, P) {
+    return duzNesne(v) ? '' : DPC.kapaliCoz(v, P).hata;
   }
 
   // Day → whole periods, days through the day lookup; only what the solver can read survives.
   function saatlerOku(v) {
-    var m = duzNesne(v) ? v : O().parseSaatler(metin(v));
+    var m = duzNesne(v) ? v : DPC.kapaliCoz(v, 24).saatler;
     var sonuc = {};
     Object.keys(m).forEach(function (g) {
       var gun = O().gunBul(g);
@@ -152,12 +154,16 @@ var DPV = (function () {
     return r;
   }
 
+  // Version of the rule set a state was made with. States before 2 never had the section-gap
+  // rule: they get it once, on load; a rule the user removed afterwards stays removed.
+  var KURAL_SURUM = 2;
+
   function bosDurum() {
     var a = DPC.defaults();
     return {
       subeler: [], teachers: [], lessons: [], rooms: [], secmeli: [],
       settings: a, kurallar: DPC.varsayilanKurallar(a), kilit: {}, mazeret: [], sonuc: null,
-      tab: 'sube', gor: 'sube', gorAd: '', otoKapali: false,
+      tab: 'sube', gor: 'sube', gorAd: '', otoKapali: false, kuralSurum: KURAL_SURUM,
     };
   }
 
@@ -291,6 +297,7 @@ var DPV = (function () {
     v.son = on.sayi(k.son, yer + '.son', v.son);
     v.n = on.sayi(k.n, yer + '.n', v.n);
     if (has(k, 'desen')) v.desen = on.metin(k.desen, yer + '.desen');
+    v.ilkSaat = on.mantik(k.ilkSaat, yer + '.ilkSaat', false);
     return v;
   }
 
@@ -367,6 +374,12 @@ var DPV = (function () {
       return k ? kuralOnar(on, k, i) : null;
     }).filter(Boolean);
     d.kurallar = kl.length ? kl : DPC.varsayilanKurallar(d.settings);
+    var surum = on.sayi(x.kuralSurum, 'kuralSurum', 1);
+    if (kl.length && surum < 2 && !kl.some(function (k) { return k.tur === 'subeBosluk'; })) {
+      var yeni = DPC.varsayilanKurallar(d.settings).filter(function (k) { return k.tur === 'subeBosluk'; })[0];
+      if (kl.some(function (k) { return k.id === yeni.id; })) yeni.id = DPC.yeniKural('subeBosluk').id;
+      d.kurallar.push(yeni);
+    }
     d.kilit = kilitOnar(on, x.kilit);
     d.mazeret = on.liste(x.mazeret, 'mazeret').map(function (e, i) {
       e = on.kayit(e, 'mazeret.' + i);
@@ -426,7 +439,14 @@ var DPV = (function () {
       l.forEach(function (e) {
         var g = O().gunBul(e.gun) || metin(e.gun).trim();
         if (g === '__proto__') return;
-        var h = O().parseList(e.saatler);
+        // Empty periods mean the whole day; text that cannot be read is left out (the
+        // pre-check names it) rather than read as a whole day away.
+        var yazi = metin(e.saatler).trim(), h = [];
+        if (yazi) {
+          var l = DPC.saatListesi(yazi, 24);
+          if (l.hata) return;
+          h = l.saatler;
+        }
         if (!h.length) { if (c.gelemez.indexOf(g) < 0) c.gelemez.push(g); }
         else c.kapali[g] = (Array.isArray(c.kapali[g]) ? c.kapali[g] : []).concat(h);
       });
@@ -640,7 +660,8 @@ var DPV = (function () {
     KEY: KEY, SUTUNLAR: SUTUNLAR, LISTELER: LISTELER, SEKMELER: SEKMELER, ORNEK_OKUL: ORNEK_OKUL,
     kisaBaslik: kisaBaslik, bosDeger: bosDeger, oku: oku, goster: goster, bosSatir: bosSatir, bosDurum: bosDurum,
     onar: onar, yukle: yukle, yedekOku: yedekOku,
-    girdi: girdi, djb2: djb2, imza: imza, eskiMi: eskiMi,
+    girdi: girdi, djb2: djb2, imza: imza, eskiMi: eskiMi, saatlerHatasi: saatlerHatasi,
+    tanimsizGunler: function (v) { return DPC.gunCoz(v).tanimsiz; },
     adDegisti: adDegisti, kilitKaydir: kilitKaydir, satirSil: satirSil,
     baslikBul: baslikBul, iceAl: iceAl, ornekYukle: ornekYukle, ortaktanAl: ortaktanAl, dersSaati: dersSaati,
   };

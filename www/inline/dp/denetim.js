@@ -102,6 +102,19 @@
     return n;
   }
 
+  // Period mask of section s on day d in an occupancy.
+  function subeMaske(dol, s, d) {
+    var pr = dol.pr, mk = 0, base = s * pr.C + d * pr.P;
+    for (var q = 0; q < pr.P; q++) if (dol.sH[base + q] >= 0) mk |= 1 << q;
+    return mk;
+  }
+
+  // First period of section s's shift on day d.
+  function vardiyaBasi(pr, s, d) {
+    var iz = pr.sIzinM[s * pr.D + d];
+    return iz ? 31 - Math.clz32(iz & -iz) : 0;
+  }
+
   function degerler(k) {
     return String(k.deger === undefined || k.deger === null ? '' : k.deger).split(',').map(DPC.norm).filter(Boolean);
   }
@@ -213,6 +226,16 @@
             if (b.beden && (d === 0 || d === D - 1)) ekle(b.ad + ' ' + gun[d]);
           });
           break;
+        case 'subeBosluk':
+          pr.subeler.forEach(function (s, si) {
+            var kap = k.kapsam || 'hepsi';
+            if (kap !== 'hepsi' && v.indexOf(kap === 'sube' ? s.n : kap === 'duzey' ? DPC.norm(s.kayit.duzey) : '') < 0) return;
+            for (var d = 0; d < D; d++) {
+              var g = DPC.bosluk(subeMaske(dol, si, d), k.ilkSaat, vardiyaBasi(pr, si, d));
+              if (g > 0) ekle(s.ad + ' ' + gun[d] + ' (' + g + ' boş saat)');
+            }
+          });
+          break;
         case 'sabah':
           yerli.forEach(function (i) {
             var b = pr.bloklar[i];
@@ -253,7 +276,12 @@
       }
       if (st.tGunSay[t] < D) bos++;
     }
-    return { pencereToplam: top, pencereOrt: yuvarla(top / Math.max(1, n), 2), pencereMax: enCok, bosGunlu: bos, ogretmen: n };
+    var subeBos = 0;
+    for (var s = 0; s < pr.S; s++) for (var d2 = 0; d2 < D; d2++) subeBos += DPC.bosluk(st.sM[s * D + d2], false, 0);
+    return {
+      pencereToplam: top, pencereOrt: yuvarla(top / Math.max(1, n), 2), pencereMax: enCok, bosGunlu: bos, ogretmen: n,
+      subeBosluk: subeBos,
+    };
   }
 
   // A solver state holding every plan entry except `haric`, where the plan says, unchecked.

@@ -50,9 +50,10 @@ var DPC = (function () {
     maxGunluk: { ad: 'Günde en çok N saat', ys: ['s', 'y'], kap: ['ogretmen', 'sube', 'hepsi'], par: ['n'], w: 10, ref: 'Okul kararı' },
     maxArdisik: { ad: 'Öğretmen en çok N saat üst üste', ys: ['s', 'y'], kap: ['hepsi', 'ogretmen'], par: ['n'], w: 10, ref: 'Okul kararı' },
     blok: { ad: 'Ders blok düzeni (ör. 2+2)', ys: ['s'], kap: ['ders', 'brans', 'sube'], par: ['desen'], w: 0, ref: 'Md. 12/2-c: uygulamalı dersler ardışık' },
+    subeBosluk: { ad: 'Şube boş saat', ys: ['s', 'y'], kap: ['hepsi', 'sube', 'duzey'], par: ['ilkSaat'], w: 20, ref: 'Okul uygulaması: sınıf boş bırakılmaz' },
   };
 
-  var KAPSAM = { hepsi: 'Tümü', ogretmen: 'Öğretmen', sube: 'Şube', ders: 'Ders', brans: 'Branş', oda: 'Mekân' };
+  var KAPSAM = { hepsi: 'Tümü', ogretmen: 'Öğretmen', sube: 'Şube', ders: 'Ders', brans: 'Branş', oda: 'Mekân', duzey: 'Sınıf düzeyi' };
 
   function sablon(tur) {
     return Object.prototype.hasOwnProperty.call(SABLON, tur) ? SABLON[tur] : null;
@@ -64,7 +65,7 @@ var DPC = (function () {
     for (var i = 0; i < 6; i++) id += Math.floor(Math.random() * 36).toString(36);
     return {
       id: id, tur: tur, acik: true, sert: s.ys[0] === 's', w: s.w, kapsam: s.kap[0],
-      deger: '', gunler: [], ilk: 1, son: 4, n: 6, desen: '2+2',
+      deger: '', gunler: [], ilk: 1, son: 4, n: 6, desen: '2+2', ilkSaat: false,
     };
   }
 
@@ -72,7 +73,7 @@ var DPC = (function () {
     s = ayarlarBirlestir(s);
     var sira = [
       ['pencere', s.wPencere], ['bosGun', s.wBosGun], ['tercih', s.wTercih], ['denge', s.wDenge],
-      ['sabah', s.wSabah], ['beden', s.wBeden], ['tekGun', s.wYayilim],
+      ['sabah', s.wSabah], ['beden', s.wBeden], ['tekGun', s.wYayilim], ['subeBosluk', SABLON.subeBosluk.w],
     ];
     return sira.map(function (x, i) {
       var k = yeniKural(x[0]);
@@ -93,6 +94,7 @@ var DPC = (function () {
     else if (k.tur === 'maxGunluk') taban = 'Günde en çok ' + k.n + ' saat';
     else if (k.tur === 'maxArdisik') taban = 'En çok ' + k.n + ' saat üst üste';
     else if (k.tur === 'blok') taban = 'Blok ' + k.desen;
+    else if (k.tur === 'subeBosluk' && k.ilkSaat) taban += ', ilk saatten başlar';
     var kap = k.kapsam || 'hepsi';
     var on = kap === 'hepsi' ? '' : (KAPSAM[kap] || kap) + ' ' + (k.deger || '') + ' · ';
     return 'Kural ' + (i + 1) + ': ' + on + taban;
@@ -147,6 +149,15 @@ var DPC = (function () {
     return { P: P, gunler: gunler.map(metin) };
   }
 
+  // Free periods inside a section's day given as a bit mask of its periods; with `ilk` the
+  // periods before the first lesson count too, from `bas` (the shift's first period).
+  function bosluk(mk, ilk, bas) {
+    if (!mk) return 0;
+    var lo = 31 - Math.clz32(mk & -mk), hi = 31 - Math.clz32(mk), n = 0;
+    for (var x = mk; x; x &= x - 1) n++;
+    return hi - lo + 1 - n + (ilk ? Math.max(0, lo - bas) : 0);
+  }
+
   function acikMi(k) { return !!k && typeof k === 'object' && k.acik !== false; }
   function kuralSert(k) {
     var s = sablon(k && k.tur);
@@ -163,7 +174,7 @@ var DPC = (function () {
     var v = dv || degerler(k);
     if (!v.length) return false;
     var bv = kap === 'ogretmen' ? b.tAd : kap === 'sube' ? b.sAd : kap === 'ders' ? b.dersler
-      : kap === 'brans' ? b.branslar : kap === 'oda' ? b.odaAd : null;
+      : kap === 'brans' ? b.branslar : kap === 'oda' ? b.odaAd : kap === 'duzey' ? b.dAd : null;
     if (!bv) return false;
     for (var i = 0; i < bv.length; i++) if (v.indexOf(bv[i]) >= 0) return true;
     return false;
@@ -246,9 +257,38 @@ var DPC = (function () {
           grup: gi,
           tAd: o.ts.map(function (t) { return ogretmenler[t].n; }),
           sAd: o.ss.map(function (s) { return subeler[s].n; }),
+          dAd: o.ss.map(function (s) { return norm(subeler[s].kayit.duzey); }),
           odaAd: oa,
         });
       });
+    }
+
+    // Periods a section can hold in a day and in the week, before any rule: a lesson or a block
+    // beyond them can never be placed and is refused here instead of being searched for.
+    var sabahSaat0 = Math.floor(Number(a.sabahSaat));
+    if (!(sabahSaat0 >= 0)) sabahSaat0 = 6;
+    function subeGunu(si) {
+      var r = subeler[si].kayit, mg = Math.floor(Number(r.maxGunluk));
+      var g = mg > 0 ? Math.min(mg, P) : P;
+      if (a.ikili) g = Math.min(g, norm(r.devre) === 'ogle' ? Math.max(0, P - sabahSaat0) : Math.min(P, sabahSaat0));
+      return g;
+    }
+    // Weekly hours as a whole number, or the error text when they are not one.
+    function saatDenetle(v, ad) {
+      var s = metin(v).trim();
+      if (s === '') return ad + ': haftalık saat girilmemiş';
+      var h = Number(s);
+      if (!(/^\d+$/.test(s) && h >= 0)) return ad + ': haftalık saat tam sayı değil (' + s + ')';
+      return '';
+    }
+    function sigmaz(ad, h, parcalar, ssi) {
+      var gun = P, hafta = Infinity;
+      ssi.forEach(function (si) { gun = Math.min(gun, subeGunu(si)); hafta = Math.min(hafta, subeGunu(si) * D); });
+      if (h > hafta) return ad + ': haftalık ' + h + ' saat şubenin haftasına (' + hafta + ' saat) sığmaz; ders alınmadı';
+      for (var i = 0; i < parcalar.length; i++) {
+        if (parcalar[i] > gun) return ad + ': ' + parcalar[i] + ' saatlik blok bir güne (' + gun + ' saat) sığmaz; ders alınmadı';
+      }
+      return '';
     }
 
     function blokKurali(L, sAdi) {
@@ -270,6 +310,12 @@ var DPC = (function () {
       var si = sDizin.get(norm(L.sube));
       if (si === undefined) { hata.push(ders + ': şube listede yok (' + sube + ')'); return; }
       var ad = subeler[si].ad + ' ' + ders;
+      var sh = saatDenetle(L.saat, ad);
+      if (sh) { hata.push(sh); return; }
+      var desen = metin(L.blok).trim() ? L.blok : blokKurali(L, subeler[si].ad);
+      var parcalar = blokParca({ saat: L.saat, blok: desen, oda: L.oda });
+      var sg = sigmaz(ad, Number(L.saat), parcalar, [si]);
+      if (sg) { hata.push(sg); return; }
       var rq = [];
       if (ozelOda(L.oda)) {
         var l = odaBul(L.oda);
@@ -282,13 +328,12 @@ var DPC = (function () {
         if (t2 === undefined) hata.push(sube + ' ' + ders + ': 2. öğretmen listede yok');
         else if (t2 !== ti) ts.push(t2);
       }
-      var desen = metin(L.blok).trim() ? L.blok : blokKurali(L, subeler[si].ad);
       var nd = norm(ders);
       blokEkle({
         li: li, g: -1, gkey: String(li), ts: ts, ss: [si], rq: rq, ad: ad,
         dersler: [nd], branslar: [norm(L.brans)], zor: L.zor,
         beden: nd.indexOf('beden') >= 0 || nd.indexOf('muzik') >= 0,
-      }, blokParca({ saat: L.saat, blok: desen, oda: L.oda }));
+      }, parcalar);
     });
 
     (Array.isArray(inp.secmeli) ? inp.secmeli : []).forEach(function (G, gi) {
@@ -317,10 +362,15 @@ var DPC = (function () {
         }
       });
       if (!tamam || !ss.length || !ts.length) return;
+      var sh = saatDenetle(G.saat, ad);
+      if (sh) { hata.push(sh); return; }
+      var parcalar = blokParca({ saat: G.saat, blok: G.blok });
+      var sg = sigmaz(ad, Number(G.saat), parcalar, ss);
+      if (sg) { hata.push(sg); return; }
       blokEkle({
         li: -1, g: gi, gkey: 'g' + gi, ts: ts, ss: ss, rq: rq, ad: ad,
         dersler: dersler, branslar: branslar, zor: false, beden: false,
-      }, blokParca({ saat: G.saat, blok: G.blok }));
+      }, parcalar);
     });
 
     var nB = bloklar.length;
@@ -340,11 +390,22 @@ var DPC = (function () {
         tKapali[ti * C + d * P + q] = 1;
         tKapaliM[ti * D + d] |= 1 << q;
       }
-      O.parseGunler(r.gelemez).forEach(function (g) {
+      // Words that are no day are reported; a day outside the school's week is simply not taught.
+      function gunler(v, alan) {
+        var g = DPC.gunCoz(v);
+        if (g.tanimsiz.length) hata.push('Öğretmen ' + t.ad + ': Tanınmayan gün: ' + g.tanimsiz.join(', ') + ' (' + alan + ')');
+        return g.gunler;
+      }
+      gunler(r.gelemez, 'Gelemediği günler').forEach(function (g) {
         var d = gunNo(g);
         for (var q = 0; q < P && d >= 0; q++) kapat(d, q);
       });
-      var kp = O.parseSaatler(r.kapali);
+      var kp = r.kapali;
+      if (typeof kp === 'string') {
+        var kc = DPC.kapaliCoz(kp, P);
+        if (kc.hata) hata.push('Öğretmen ' + t.ad + ': kapalı saatler okunamadı: ' + kc.hata);
+        kp = kc.saatler;
+      }
       if (kp && typeof kp === 'object') {
         Object.keys(kp).forEach(function (g) {
           if (g === '__proto__') return;
@@ -356,7 +417,7 @@ var DPC = (function () {
           });
         });
       }
-      O.parseGunler(r.tercihGun).forEach(function (g) {
+      gunler(r.tercihGun, 'Tercih ettiği boş gün').forEach(function (g) {
         var d = gunNo(g);
         if (d >= 0) tTercih[ti] |= 1 << d;
       });
@@ -367,8 +428,7 @@ var DPC = (function () {
     var sIzin = new Uint8Array(S * C), sIzinM = new Int32Array(S * D);
     var sMax = new Int16Array(S), sMaxTaban = new Int16Array(S), sMaxRi = new Int16Array(S).fill(-1);
     var sTavan = subeler.map(function () { return []; });
-    var sabahSaat = Math.floor(Number(a.sabahSaat));
-    if (!(sabahSaat >= 0)) sabahSaat = 6;
+    var sabahSaat = sabahSaat0;
     subeler.forEach(function (s, si) {
       var ogle = norm(s.kayit.devre) === 'ogle';
       for (var d = 0; d < D; d++) {
@@ -381,6 +441,10 @@ var DPC = (function () {
       var mx = mg > 0 ? Math.min(mg, P) : P;
       sMax[si] = mx; sMaxTaban[si] = mx;
     });
+
+    // Section gaps: per section the hard rule (its index, or -1), the summed soft weight, and
+    // whether the day must start at the first period of the section's shift.
+    var sBosRi = new Int16Array(S).fill(-1), sBosW = new Float64Array(S), sBosIlk = new Uint8Array(S);
 
     var hm = new Int16Array(nB * C).fill(-1), hmM = new Int32Array(nB * D);
     var sp = new Float32Array(nB * C), spVar = new Uint8Array(nB);
@@ -422,6 +486,16 @@ var DPC = (function () {
         bloklar.forEach(function (b) {
           if (eslesir(k, b, v) && (!b.tek || sert)) b.tek = { sert: sert, w: kw, ri: ri };
         });
+      } else if (k.tur === 'subeBosluk') {
+        subeler.forEach(function (s, si) {
+          var kap = k.kapsam || 'hepsi';
+          if (kap !== 'hepsi') {
+            var x = kap === 'sube' ? s.n : kap === 'duzey' ? norm(s.kayit.duzey) : '';
+            if (!x || v.indexOf(x) < 0) return;
+          }
+          if (sert) { if (sBosRi[si] < 0) sBosRi[si] = ri; } else sBosW[si] += kw;
+          if (k.ilkSaat) sBosIlk[si] = 1;
+        });
       } else if (k.tur === 'maxGunluk' && k.kapsam === 'sube') {
         var n = Number(k.n);
         subeler.forEach(function (s, si) {
@@ -447,6 +521,7 @@ var DPC = (function () {
       T: T, S: S, R: R, nB: nB,
       tKapali: tKapali, tKapaliM: tKapaliM, tTercih: tTercih, tOncelikli: tOncelikli, tKural: tKural,
       sIzin: sIzin, sIzinM: sIzinM, sMax: sMax, sMaxTaban: sMaxTaban, sMaxRi: sMaxRi, sTavan: sTavan,
+      sBosRi: sBosRi, sBosW: sBosW, sBosIlk: sBosIlk,
       hm: hm, hmM: hmM, sp: sp, spVar: spVar, yuk: yuk,
       w: w, bosGunYum: bosGunYum, bosGunSert: bosGunSert, bosGunRi: bosGunRi,
       gunNo: gunNo,
@@ -457,6 +532,6 @@ var DPC = (function () {
     defaults: defaults, yeniKural: yeniKural, varsayilanKurallar: varsayilanKurallar,
     kuralAdi: kuralAdi, blokParca: blokParca, derle: derle,
     SABLON: SABLON, KAPSAM: KAPSAM, norm: norm, OGR: M,
-    eslesir: eslesir, kuralSert: kuralSert, acikMi: acikMi,
+    eslesir: eslesir, kuralSert: kuralSert, acikMi: acikMi, bosluk: bosluk,
   };
 })();

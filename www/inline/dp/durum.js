@@ -9,7 +9,11 @@
 
   // Hard-check outcome codes; the texts are built only when someone asks for them.
   var K_GUN_SONU = 1, K_YASAK = 2, K_TEKGUN = 3, K_SUBE_SINIR = 4, K_DEVRE = 5, K_SUBE_DOLU = 6,
-    K_OGR_KAPALI = 7, K_OGR_DOLU = 8, K_OGR_KURAL = 9, K_ODA = 10, K_BOSGUN = 11, K_KONUM = 12;
+    K_OGR_KAPALI = 7, K_OGR_DOLU = 8, K_OGR_KURAL = 9, K_ODA = 10, K_BOSGUN = 11, K_KONUM = 12, K_BOSLUK = 13;
+
+  // Cost of one free period inside a section's day under the hard rule: the construction never
+  // makes one, so only ejections leave them, and the annealing must be made to close them.
+  var SERT_BOSLUK = 1000;
 
   function Durum(pr) {
     var P = pr.P, D = pr.D, C = pr.C, nB = pr.nB, i;
@@ -72,6 +76,22 @@
     }
     this.tavanOff[pr.S] = tvN.length;
     this.tavanN = Float64Array.from(tvN); this.tavanW = Float64Array.from(tvW);
+
+    // Section gaps: weight per free period, and where each section's day may begin.
+    this.sBosRi = pr.sBosRi; this.sBosIlk = pr.sBosIlk;
+    this.sBosW = new Float64Array(pr.S);
+    // The hard gap rule as a check: a placement may not add a free period to a section's day.
+    // The construction turns it off and lets the gap's cost steer it instead, since a day built
+    // block by block cannot always grow at its ends.
+    this.bosSert = true;
+    this.sBas = new Int8Array(pr.S * D);
+    for (i = 0; i < pr.S; i++) {
+      this.sBosW[i] = pr.sBosW[i] + (pr.sBosRi[i] >= 0 ? SERT_BOSLUK : 0);
+      for (var dd = 0; dd < D; dd++) {
+        var iz = pr.sIzinM[i * D + dd];
+        this.sBas[i * D + dd] = iz ? 31 - clz32(iz & -iz) : 0;
+      }
+    }
 
     // Weights and switches.
     this.wPencere = pr.w.pencere; this.wBosGun = pr.w.bosGun; this.wDenge = pr.w.denge;
@@ -148,6 +168,9 @@
       if (this.sGun[sd] + L > this.pr.sMax[s]) { this.kRi = this.pr.sMaxRi[s]; return K_SUBE_SINIR; }
       if (m & ~this.pr.sIzinM[sd]) return K_DEVRE;
       if (this.sM[sd] & m) return K_SUBE_DOLU;
+      if (this.bosSert && this.sBosRi[s] >= 0 && this.bosluk(s, d, this.sM[sd] | m, this.sGun[sd] + L) > this.bosluk(s, d, this.sM[sd], this.sGun[sd])) {
+        this.kRi = this.sBosRi[s]; return K_BOSLUK;
+      }
     }
     var t0 = this.tOff[b], t1 = this.tOff[b + 1];
     for (i = t0; i < t1; i++) {
@@ -176,6 +199,14 @@
     return 0;
   };
 
+  // Free periods inside section s's day d, for its period mask and period count n.
+  Dp.bosluk = function (s, d, mk, n) {
+    if (!mk) return 0;
+    var lo = 31 - clz32(mk & -mk), g = 31 - clz32(mk) - lo + 1 - n;
+    if (this.sBosIlk[s]) { var bas = this.sBas[s * this.D + d]; if (lo > bas) g += lo - bas; }
+    return g;
+  };
+
   // Length of the run of set bits in mask that contains bits p .. p+L-1.
   Dp.dizi = function (mask, p, L) {
     var lo = p, hi = p + L - 1;
@@ -195,7 +226,7 @@
       case 0: return '';
       case K_GUN_SONU: return 'gün sonu';
       case K_KONUM: return 'geçersiz konum';
-      case K_YASAK: case K_TEKGUN: case K_OGR_KURAL: case K_BOSGUN: return this.kuralMetni(this.kRi, 'kural');
+      case K_YASAK: case K_TEKGUN: case K_OGR_KURAL: case K_BOSGUN: case K_BOSLUK: return this.kuralMetni(this.kRi, 'kural');
       case K_SUBE_SINIR: return this.kuralMetni(this.kRi, 'şube günlük sınırı');
       case K_DEVRE: return 'şubenin devresi dışında';
       case K_SUBE_DOLU:
@@ -321,6 +352,8 @@
     var ort = top / D;
     for (d = 0; d < D; d++) { var f = this.sGun[base + d] - ort; c += f * f; }
     c = c * this.wDenge / 4;
+    var wb = this.sBosW[s];
+    if (wb) for (d = 0; d < D; d++) c += this.bosluk(s, d, this.sM[base + d], this.sGun[base + d]) * wb;
     for (var x = this.tavanOff[s]; x < this.tavanOff[s + 1]; x++) {
       for (d = 0; d < D; d++) {
         var a = this.sGun[base + d] - this.tavanN[x];
@@ -361,5 +394,7 @@
     return c;
   };
 
+  Durum.KOD = { SUBE_SINIR: K_SUBE_SINIR, SUBE_DOLU: K_SUBE_DOLU, ODA: K_ODA };
+  Durum.SERT_BOSLUK = SERT_BOSLUK;
   DPC.Durum = Durum;
 })(DPC);

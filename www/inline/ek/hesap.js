@@ -31,6 +31,12 @@
     return !!(a && tk && EKD.isoOf(tk.bas) && EKD.isoOf(tk.son) && a.bas <= tk.son && a.son >= tk.bas);
   }
 
+  // The warning given instead of a calculation over a month without school days.
+  function yilDisi(ay, tk) {
+    return 'Seçilen ay (' + metin(ay) + ') ' + metin(tk && tk.yil) + ' ders yılının (' + metin(tk && tk.bas) + ' – ' + metin(tk && tk.son) +
+      ') dışında; bu ay için puantaj hesaplanmadı.';
+  }
+
   function normlar(l) {
     var m = {};
     EKD.NORM.concat(Array.isArray(l) ? l : []).forEach(function (n) { if (n && typeof n.id === 'string') m[n.id] = n; });
@@ -149,6 +155,7 @@
   EKD.TURLER = TURLER;
   EKD.ayAraligi = ayAraligi;
   EKD.donemde = donemde;
+  EKD.yilDisi = yilDisi;
   EKD.hazirla = hazirla;
   EKD.hesapla = hesapla;
   EKD.baslik = baslik;

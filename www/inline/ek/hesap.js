@@ -72,6 +72,17 @@
     var tatilM = ayar.tatilM !== false, izinM = ayar.izinM !== false;
     var nobS = Math.max(0, sayi(ayar.nobS, 3)), nobU = Math.max(0, sayi(ayar.nobU, 3));
     var ilkPzt = add(ay.bas, -((EKD.haftaGunu(ay.bas) + 6) % 7));
+    // The walked days and their calendar marks, once for all teachers.
+    var haftalar = [];
+    for (var pz = ilkPzt; pz <= ay.son; pz = add(pz, 7)) {
+      var hafta = [];
+      for (var j = 0; j < 7; j++) {
+        var tj = add(pz, j);
+        hafta.push({ t: tj, wd: (j + 1) % 7, icinde: tj >= ay.bas && tj <= ay.son,
+          dis: tj < yilBas || tj > yilSon, tatil: !!EKD.tatilMi(tj, tatil) });
+      }
+      haftalar.push({ pzt: pz, gunler: hafta });
+    }
     var out = [];
     (P.ogr || []).forEach(function (t) {
       var ad = metin(t.ad).trim();
@@ -81,15 +92,14 @@
       var prog = t.prog || {}, dyk = t.dyk || {}, nobet = t.nobet || [], izin = t.izin || [];
       var g = Math.max(0, sayi(t.gorev, 0));
       var gun = {}, uyari = [], top = { ders: 0, nobet: 0, dyk: 0, gorev: 0, sabit: 0 };
-      for (var pzt = ilkPzt; pzt <= ay.son; pzt = add(pzt, 7)) {
+      haftalar.forEach(function (hf) {
         var kM = M, eH = 0, nH = 0, gK = g, ayda = false, calisilan = false;
         for (var i = 0; i < 7; i++) {
-          var t0 = add(pzt, i), wd = (i + 1) % 7, hi = wd >= 1 && wd <= 5;
+          var G = hf.gunler[i], t0 = G.t, wd = G.wd, hi = wd >= 1 && wd <= 5, icinde = G.icinde;
           var h = Math.max(0, sayi(prog[wd], 0));
-          var icinde = t0 >= ay.bas && t0 <= ay.son;
           var k = { ders: 0, nobet: 0, dyk: 0, gorev: 0, sabit: 0, dd: '' };
-          if (t0 < yilBas || t0 > yilSon) k.dd = '-';
-          else if (EKD.tatilMi(t0, tatil)) { k.dd = 'T'; if (tatilM) kM -= Math.min(h, kM); }
+          if (G.dis) k.dd = '-';
+          else if (G.tatil) { k.dd = 'T'; if (tatilM) kM -= Math.min(h, kM); }
           else if (EKD.tatilMi(t0, izin)) { k.dd = 'İ'; if (izinM) kM -= Math.min(h, kM); }
           else {
             var s = Math.min(h, kM), e = h - s;
@@ -111,8 +121,8 @@
           gun[t0] = k;
           TURLER.forEach(function (x) { top[x] += k[x]; });
         }
-        if (kM > 0 && M > 0 && ayda && calisilan) uyari.push(pzt + ' haftası: maaş karşılığı ' + r2(kM) + ' saat eksik kaldı (ek ders yazılmadı)');
-      }
+        if (kM > 0 && M > 0 && ayda && calisilan) uyari.push(hf.pzt + ' haftası: maaş karşılığı ' + r2(kM) + ' saat eksik kaldı (ek ders yazılmadı)');
+      });
       TURLER.forEach(function (x) { top[x] = r2(top[x]); });
       top.toplam = r2(top.ders + top.nobet + top.dyk + top.gorev + top.sabit);
       out.push({ ad: ad, brans: metin(t.brans), rol: n.ad, rolId: n.id, gun: gun, top: top, uyari: uyari });

@@ -169,5 +169,24 @@ test('a refusing storage is reported once; a damaged record and other pages\' re
   await page.evaluate(() => { document.querySelector('.mesaj[data-alan="durum"]').textContent = ''; });
   await yaz(page, '[data-ogr="0.brans"]', 'Fizik');
   assert.equal(await mesaj(page, 'durum'), '');
+
+  // Inside the panel's frame the page works the same.
+  const cerceve = await h.browser.context.newPage();
+  try {
+    await cerceve.goto(h.url + 'vemo/gizlilik.html');
+    await cerceve.evaluate((u) => new Promise((r) => {
+      const f = document.createElement('iframe');
+      f.id = 'f'; f.src = u; f.style.cssText = 'width:1200px;height:800px';
+      f.onload = r;
+      document.body.appendChild(f);
+    }), h.url + SAYFA);
+    const f = cerceve.frameLocator('#f');
+    await f.locator('[data-hesapla]').click();
+    assert.match(await f.locator('.mesaj[data-alan="puantaj"]').textContent(), /^1 öğretmen hesaplandı\.$|ders yılının/);
+    assert.equal(await f.locator('[data-satir="kaynak"]').textContent(),
+      'Ders programı: oluşturulmamış · Nöbet programı: var · Ortak öğretmen listesi: 0 kişi · yeni eklenen: 0');
+  } finally {
+    await cerceve.close();
+  }
   assert.deepEqual(h.errors, []);
 });

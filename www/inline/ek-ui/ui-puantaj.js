@@ -65,7 +65,7 @@
     var bas = rows[2];
     var t = el('table', { class: 'puantaj' }, [el('thead', null, el('tr', null, bas.map(function (b) { return el('th', null, String(b)); })))]);
     var govde = el('tbody');
-    // One text per cell through a fragment: the 150-row month draws at once.
+    // Cells are made detached and the table enters the page once: the 150-row month draws at once.
     rows.slice(3, rows.length - 2).forEach(function (r) {
       var tr = document.createElement('tr');
       r.forEach(function (v, j) {

@@ -162,6 +162,19 @@ test('a refusing storage is reported once; a damaged record and other pages\' re
   const st = await durum(page);
   assert.deepEqual(st.ogr.map((t) => [t.ad, t.izin, t.nobetTxt]), [['Ali', '3', 'Sal']]);
 
+  // A teacher added and removed; a missing spreadsheet library or calendar is said, not thrown.
+  await page.click('[data-ekle]');
+  await yaz(page, '[data-ogr="1.ad"]', 'Yeni Öğretmen');
+  assert.equal(await page.locator('table.ogretmenler tbody tr').count(), 2);
+  await page.click('[data-sil="0"]');
+  assert.deepEqual((await durum(page)).ogr.map((t) => t.ad), ['Yeni Öğretmen']);
+  await page.evaluate(() => { window.XLSX = undefined; });
+  await page.click('[data-excel]');
+  assert.equal(await mesaj(page, 'puantaj'), 'Excel kitaplığı yüklenemedi.');
+  await page.evaluate(() => { window.TAKVIM = undefined; });
+  await page.click('[data-hesapla]');
+  assert.equal(await mesaj(page, 'puantaj'), 'Takvim verisi yok.');
+
   await page.evaluate(() => { Storage.prototype.setItem = () => { throw new Error('QuotaExceededError'); }; });
   await yaz(page, 'input[data-alan="okul"]', 'Başka');
   const m = await mesaj(page, 'durum');

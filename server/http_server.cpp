@@ -10,6 +10,7 @@
 #include <fstream>
 #include <list>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "platform/platform.h"
@@ -32,14 +33,18 @@ constexpr size_t kChunk = 64 * 1024;
 constexpr std::chrono::milliseconds kFirstPause{10}, kLongestPause{1000};
 // Threads that read files, so that no read holds up the loop that answers every connection.
 constexpr int kFileThreads = 2;
+// Threads that run the loop. Each connection keeps to a strand of its own; the listener, its
+// pauses and the list of connections keep to another.
+constexpr int kLoopThreads = 2;
 
 class Session;
 }  // namespace
 
 struct HttpServer::Impl {
-  asio::io_context ioc{1};
-  tcp::acceptor acceptor{ioc};
-  asio::steady_timer pause{ioc};
+  asio::io_context ioc{kLoopThreads};
+  asio::strand<asio::io_context::executor_type> listening = asio::make_strand(ioc);
+  tcp::acceptor acceptor{listening};
+  asio::steady_timer pause{listening};
   std::chrono::milliseconds nextPause{0};
   long acceptErrors = 0;
   std::string lastAcceptError;
@@ -72,6 +77,10 @@ class Session : public std::enable_shared_from_this<Session> {
     beast::error_code ec;
     sock_.shutdown(tcp::socket::shutdown_both, ec);
     sock_.close(ec);
+  }
+  // close() from outside the connection's strand.
+  void closeFromOutside() {
+    asio::dispatch(sock_.get_executor(), [self = shared_from_this()] { self->close(); });
   }
 
  private:
@@ -221,7 +230,7 @@ void HttpServer::Impl::acceptFailed(const beast::error_code& ec) {
 }
 
 void HttpServer::Impl::accept() {
-  acceptor.async_accept([this](beast::error_code ec, tcp::socket s) {
+  acceptor.async_accept(asio::make_strand(ioc), [this](beast::error_code ec, tcp::socket s) {
     if (closed || ec == asio::error::operation_aborted) return;
     if (ec) return acceptFailed(ec);
     if (acceptErrors > 0) {
@@ -266,7 +275,10 @@ void HttpServer::serve(Router router, ErrorLog log) {
   impl_->router.emplace(std::move(router));
   impl_->log = std::move(log);
   impl_->accept();
+  std::vector<std::thread> more;
+  for (int i = 1; i < kLoopThreads; ++i) more.emplace_back([this] { impl_->ioc.run(); });
   impl_->ioc.run();
+  for (auto& t : more) t.join();
 }
 
 void HttpServer::start(Router router, ErrorLog log) {
@@ -277,13 +289,13 @@ void HttpServer::start(Router router, ErrorLog log) {
 
 void HttpServer::close() {
   if (!impl_) return;
-  asio::post(impl_->ioc, [impl = impl_.get()] {
+  asio::post(impl_->listening, [impl = impl_.get()] {
     impl->closed = true;
     beast::error_code ec;
     impl->acceptor.close(ec);
     impl->pause.cancel();
     for (auto& w : impl->sessions)
-      if (auto s = w.lock()) s->close();
+      if (auto s = w.lock()) s->closeFromOutside();
     impl->sessions.clear();
   });
   if (thread_.joinable()) thread_.join();

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "launcher/release.h"
+#include "base/release.h"
 #include "platform/platform.h"
 
 namespace asio = boost::asio;

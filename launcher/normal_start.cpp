@@ -4,13 +4,14 @@
 #include <string>
 #include <thread>
 
+#include "base/data_dir.h"
 #include "launcher/browser.h"
-#include "launcher/data_dir.h"
 #include "launcher/instance.h"
 #include "launcher/log.h"
 #include "platform/platform.h"
 #include "server/content_source.h"
 #include "server/http_server.h"
+#include "server/pack.h"
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -77,6 +78,7 @@ int normalStart(const CommandLine& cl, const Timings& t) {
   }
   server->start(yeniMux(), [&log](const std::string& m) { log.write(m); });
   log.write("sunucu: " + std::to_string(choice.port) + " kaynak: " + kaynakAdi());
+  if (embeddedPackDamaged()) log.write(kDamagedPackLine);
 
   auto start = Clock::now();
   openWindow(browser, url(choice.port), profile, &log);

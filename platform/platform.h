@@ -27,7 +27,8 @@ std::vector<std::string> arguments(int argc, char** argv);
 std::string env(const char* name);
 
 // Folder under which the per-user data folder is made: LOCALAPPDATA when set; on POSIX systems
-// then $XDG_DATA_HOME or ~/.local/share when it exists; else the temporary folder.
+// then $XDG_DATA_HOME when it exists, or ~/.local/share (made when the home folder exists but it
+// does not); else the temporary folder.
 fs::path dataBase();
 
 int processId();
@@ -38,7 +39,7 @@ std::tm localTime(std::time_t t);
 void msgBox(const std::string& text);
 
 // Starts a program without waiting for it; it inherits none of the launcher's open files or
-// sockets. On failure returns false and fills err with the system's error text.
+// sockets, and its standard streams are the null device. On failure returns false and fills err with the system's error text.
 bool startProcess(const fs::path& program, const std::vector<std::string>& args, std::string& err);
 
 // Opens the URL with the user's default browser (not waited for, result ignored).

@@ -3,10 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "launcher/release.h"
+#include "base/release.h"
+#include "selftest/http_get.h"
 #include "server/content_source.h"
 #include "server/http_server.h"
-#include "selftest/http_get.h"
+#include "server/pack.h"
 
 namespace {
 
@@ -54,6 +55,9 @@ int kendiniDene(std::FILE* out) {
   Run run{out};
   const std::string tala = release::tala, vemo = release::vemo;
   const Tree& tree = gomuluAgac();
+  // A damaged pack reads as an empty tree: said plainly as a failed check of its own; an intact one
+  // adds no line to the fixed list.
+  if (embeddedPackDamaged()) run.check(false, "gömülü paket bozuk");
   for (const char* f : kFiles) {
     TreeStat st = tree.stat(f);
     run.check(st.exists && !st.dir, std::string("gömülü ") + f);

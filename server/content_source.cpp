@@ -1,24 +1,11 @@
 #include "server/content_source.h"
 
-#include <fstream>
-#include <iterator>
-
-#include "launcher/data_dir.h"
-#include "launcher/release.h"
-#include "server/version.h"
+#include "base/data_dir.h"
+#include "base/installed_version.h"
+#include "base/release.h"
+#include "base/version.h"
 
 namespace fs = std::filesystem;
-
-std::string kuruluSurum() {
-  std::ifstream in(dataDir() / "surum.txt", std::ios::binary);
-  if (!in) return release::paket;
-  std::string s((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return release::paket;
-  const char* ws = " \t\r\n\v\f";
-  size_t a = s.find_first_not_of(ws);
-  if (a == std::string::npos) return "";
-  return s.substr(a, s.find_last_not_of(ws) - a + 1);
-}
 
 fs::path diskWWW() {
   fs::path www = dataDir() / "www";

@@ -8,8 +8,6 @@
 
 #include "server/trees.h"
 
-// Installed package version from "surum.txt", or the built-in one.
-std::string kuruluSurum();
 // The on-disk tree's folder when it is to be served, else empty.
 std::filesystem::path diskWWW();
 std::shared_ptr<const Tree> kaynak();

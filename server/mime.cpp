@@ -32,7 +32,7 @@ const Ext table[] = {
 bool startsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
 
 std::string sniff(std::string_view c) {
-  c = c.substr(0, 512);
+  c = c.substr(0, kSniffLength);
   if (startsWith(c, "\x1f\x8b\x08")) return "application/x-gzip";
   if (startsWith(c, "\x89PNG\r\n\x1a\n")) return "image/png";
   if (startsWith(c, "%PDF-")) return "application/pdf";
@@ -49,15 +49,19 @@ std::string sniff(std::string_view c) {
 }
 }  // namespace
 
-std::string contentType(std::string_view name, std::string_view content) {
+std::optional<std::string> typeByExtension(std::string_view name) {
   size_t slash = name.rfind('/');
   std::string_view base = slash == std::string_view::npos ? name : name.substr(slash + 1);
   size_t dot = base.rfind('.');
-  if (dot != std::string_view::npos) {
-    std::string ext(base.substr(dot));
-    for (char& ch : ext) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    for (const auto& e : table)
-      if (ext == e.ext) return e.type;
-  }
+  if (dot == std::string_view::npos) return std::nullopt;
+  std::string ext(base.substr(dot));
+  for (char& ch : ext) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  for (const auto& e : table)
+    if (ext == e.ext) return std::string(e.type);
+  return std::nullopt;
+}
+
+std::string contentType(std::string_view name, std::string_view content) {
+  if (auto t = typeByExtension(name)) return *t;
   return sniff(content);
 }

@@ -40,10 +40,27 @@ std::optional<PackIndex> parsePack(const unsigned char* data, size_t size) {
 extern "C" const unsigned char lavora_tree_start[];
 extern "C" const unsigned char lavora_tree_end[];
 
-const PackIndex& embeddedPack() {
-  static const PackIndex index = [] {
+namespace {
+struct Embedded {
+  PackIndex index;
+  bool damaged = false;
+};
+
+const Embedded& embedded() {
+  static const Embedded e = [] {
+    Embedded out;
     auto p = parsePack(lavora_tree_start, static_cast<size_t>(lavora_tree_end - lavora_tree_start));
-    return p ? *p : PackIndex{};
+    if (p) {
+      out.index = std::move(*p);
+    } else {
+      out.damaged = true;
+    }
+    return out;
   }();
-  return index;
+  return e;
 }
+}  // namespace
+
+const PackIndex& embeddedPack() { return embedded().index; }
+
+bool embeddedPackDamaged() { return embedded().damaged; }

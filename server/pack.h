@@ -14,5 +14,9 @@ using PackIndex = std::map<std::string, std::string_view, std::less<>>;
 // checked against the blob).
 std::optional<PackIndex> parsePack(const unsigned char* data, size_t size);
 
-// The tree linked into this executable.
+// The tree linked into this executable; empty when its pack is damaged.
 const PackIndex& embeddedPack();
+// True when the pack linked into this executable could not be read.
+bool embeddedPackDamaged();
+// What the log says at start when it is.
+constexpr const char* kDamagedPackLine = "gömülü paket bozuk: yerleşik uygulama dosyaları okunamadı";

@@ -37,10 +37,15 @@ RangeResult parseRanges(std::string_view h, uint64_t size, std::vector<ByteRange
       if (a.empty()) {
         // "-n": the last n bytes
         if (!number(b, v)) return RangeResult::Invalid;
-        if (v > size) v = size;
-        r.start = size - v;
-        r.length = size - r.start;
-        out.push_back(r);
+        // A suffix of no bytes, or any suffix of an empty resource, selects nothing.
+        if (v == 0 || size == 0) {
+          noOverlap = true;
+        } else {
+          if (v > size) v = size;
+          r.start = size - v;
+          r.length = v;
+          out.push_back(r);
+        }
       } else {
         if (!number(a, v)) return RangeResult::Invalid;
         if (v >= size) {

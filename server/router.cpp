@@ -5,12 +5,13 @@
 #include <cctype>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 
-#include "launcher/release.h"
+#include "base/paths.h"
+#include "base/release.h"
 #include "server/content_source.h"
 #include "server/http_date.h"
 #include "server/mime.h"
-#include "server/paths.h"
 #include "server/ranges.h"
 
 const char* const kCleanerServiceWorker =
@@ -148,6 +149,19 @@ Pre preconditions(const HttpRequest& req, std::optional<std::time_t> modified) {
   return Pre::Go;
 }
 
+// The type by the name's extension; a file on disk of an unknown extension is sniffed from its
+// first bytes only.
+std::string typeOf(const std::string& name, const TreeFile& file) {
+  if (!file.onDisk()) return contentType(name, file.data);
+  if (auto t = typeByExtension(name)) return *t;
+  BodyPiece head;
+  head.file = file.path;
+  head.length = file.size;
+  char buf[kSniffLength];
+  std::ifstream in;
+  return contentType(name, std::string_view(buf, readSpan(head, 0, buf, sizeof buf, in)));
+}
+
 void serveContent(const HttpRequest& req, HttpResponse& r, const std::string& name, const TreeFile& file,
                   std::optional<std::time_t> modified) {
   if (modified) r.set("Last-Modified", httpDate(*modified));
@@ -162,9 +176,18 @@ void serveContent(const HttpRequest& req, HttpResponse& r, const std::string& na
     r.setText("412 Precondition Failed\n");
     return;
   }
-  std::string type = contentType(name, file.data);
-  uint64_t size = file.data.size();
-  r.setView(file.data, file.owned);
+  std::string type = typeOf(name, file);
+  uint64_t size = file.size;
+  // Bytes of the file, from memory or, for a file on disk, read only as they are sent.
+  auto add = [&file](Body& body, uint64_t start, uint64_t length) {
+    if (file.onDisk()) {
+      body.addFile(file.path, start, length);
+    } else {
+      body.addView(file.data.substr(static_cast<size_t>(start), static_cast<size_t>(length)), file.owned);
+    }
+  };
+  r.content().clear();
+  add(r.content(), 0, size);
   r.set("Content-Type", type);
   r.set("Accept-Ranges", "bytes");
 
@@ -194,22 +217,23 @@ void serveContent(const HttpRequest& req, HttpResponse& r, const std::string& na
     r.status = 206;
     r.set("Content-Range", "bytes " + std::to_string(b.start) + "-" + std::to_string(b.start + b.length - 1) + "/" +
                                std::to_string(size));
-    r.setView(file.data.substr(b.start, b.length), file.owned);
+    r.content().clear();
+    add(r.content(), b.start, b.length);
     return;
   }
   std::string mark = boundary();
-  std::string out;
+  Body& body = r.content();
+  body.clear();
   for (size_t i = 0; i < ranges.size(); ++i) {
     const auto& b = ranges[i];
-    out += (i ? "\r\n--" : "--") + mark + "\r\nContent-Range: bytes " + std::to_string(b.start) + "-" +
-           std::to_string(b.start + b.length - 1) + "/" + std::to_string(size) + "\r\nContent-Type: " + type +
-           "\r\n\r\n";
-    out.append(file.data.substr(b.start, b.length));
+    body.addText((i ? "\r\n--" : "--") + mark + "\r\nContent-Range: bytes " + std::to_string(b.start) + "-" +
+                 std::to_string(b.start + b.length - 1) + "/" + std::to_string(size) + "\r\nContent-Type: " + type +
+                 "\r\n\r\n");
+    add(body, b.start, b.length);
   }
-  out += "\r\n--" + mark + "--\r\n";
+  body.addText("\r\n--" + mark + "--\r\n");
   r.status = 206;
   r.set("Content-Type", "multipart/byteranges; boundary=" + mark);
-  r.setText(std::move(out));
 }
 
 void listing(const HttpRequest& req, HttpResponse& r, const Tree& tree, const std::string& name,

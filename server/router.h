@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "server/body.h"
 #include "server/trees.h"
 
 struct HttpRequest {
@@ -28,24 +29,25 @@ struct HttpResponse {
 
   void set(const std::string& name, const std::string& value);
   std::string get(const std::string& name) const;
-  // The body is either text made by the handler or a view of bytes kept alive by `owned`
-  // (null for bytes inside the executable).
   void setText(std::string t) {
-    text_ = std::move(t);
-    viewed_ = false;
+    body_.clear();
+    body_.addText(std::move(t));
   }
   void setView(std::string_view v, std::shared_ptr<const void> owned = nullptr) {
-    view_ = v;
-    owned_ = std::move(owned);
-    viewed_ = true;
+    body_.clear();
+    body_.addView(v, std::move(owned));
   }
-  std::string_view body() const { return viewed_ ? view_ : std::string_view(text_); }
+  void setFile(const std::filesystem::path& file, uint64_t offset, uint64_t length) {
+    body_.clear();
+    body_.addFile(file, offset, length);
+  }
+  Body& content() { return body_; }
+  const Body& content() const { return body_; }
+  // The body when it is held in memory (see Body::memory).
+  std::string_view body() const { return body_.memory(); }
 
  private:
-  std::string text_;
-  std::string_view view_;
-  std::shared_ptr<const void> owned_;
-  bool viewed_ = false;
+  Body body_;
 };
 
 // The cleaner service worker answered for every path ending in "/sw.js".

@@ -1,11 +1,10 @@
 #include "server/trees.h"
 
 #include <algorithm>
-#include <fstream>
 #include <set>
 
+#include "base/paths.h"
 #include "platform/platform.h"
-#include "server/paths.h"
 
 namespace fs = std::filesystem;
 
@@ -26,7 +25,10 @@ TreeStat PackTree::stat(std::string_view name) const {
 std::optional<TreeFile> PackTree::read(std::string_view name) const {
   auto it = index_.find(name);
   if (it == index_.end() || !validTreeName(name, false)) return std::nullopt;
-  return TreeFile{nullptr, it->second};
+  TreeFile f;
+  f.data = it->second;
+  f.size = it->second.size();
+  return f;
 }
 
 std::vector<TreeEntry> PackTree::list(std::string_view name) const {
@@ -75,18 +77,12 @@ std::optional<TreeFile> DiskTree::read(std::string_view name) const {
   if (!p) return std::nullopt;
   std::error_code ec;
   if (!fs::is_regular_file(*p, ec)) return std::nullopt;
-  std::ifstream in(*p, std::ios::binary | std::ios::ate);
-  if (!in) return std::nullopt;
-  auto size = static_cast<std::streamoff>(in.tellg());
-  if (size < 0) return std::nullopt;
-  // Left uninitialised: the read fills it.
-  std::shared_ptr<char[]> data(new char[static_cast<size_t>(size) + 1]);
-  in.seekg(0);
-  in.read(data.get(), size);
-  if (in.bad()) return std::nullopt;
-  // A file that shrank while it was read is served as far as it was read.
-  std::string_view view(data.get(), static_cast<size_t>(in.gcount()));
-  return TreeFile{std::shared_ptr<const void>(data, data.get()), view};
+  auto size = fs::file_size(*p, ec);
+  if (ec) return std::nullopt;
+  TreeFile f;
+  f.path = *p;
+  f.size = size;
+  return f;
 }
 
 std::vector<TreeEntry> DiskTree::list(std::string_view name) const {

@@ -2,6 +2,7 @@
 // installed update on disk. Names are slash-separated and relative; "" is the root.
 #pragma once
 
+#include <cstdint>
 #include <ctime>
 #include <filesystem>
 #include <memory>
@@ -18,10 +19,14 @@ struct TreeStat {
   std::optional<std::time_t> modified;  // only files on disk carry a time
 };
 
-// File contents: either a view into the executable or bytes read from disk.
+// A file of a tree: bytes in memory (a view into the executable), or a file on disk of the size it
+// had when it was looked up, read only when its bytes are sent.
 struct TreeFile {
   std::shared_ptr<const void> owned;
   std::string_view data;
+  std::filesystem::path path;
+  uint64_t size = 0;
+  bool onDisk() const { return !path.empty(); }
 };
 
 struct TreeEntry {

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "launcher/data_dir.h"
+#include "base/data_dir.h"
 #include "platform/files.h"
 #include "updater/addresses.h"
 #include "updater/json_keys.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "server/paths.h"
+#include "base/paths.h"
 
 namespace {
 

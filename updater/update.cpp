@@ -6,12 +6,12 @@
 #include <filesystem>
 #include <string>
 
-#include "launcher/data_dir.h"
+#include "base/data_dir.h"
+#include "base/installed_version.h"
+#include "base/version.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "platform/sha256.h"
-#include "server/content_source.h"
-#include "server/version.h"
 #include "updater/addresses.h"
 #include "updater/config.h"
 #include "updater/digest.h"

@@ -1,6 +1,6 @@
 #include "updater/url.h"
 
-#include "server/paths.h"
+#include "base/paths.h"
 
 #include <cctype>
 #include <vector>

@@ -49,9 +49,12 @@ fs::path dataBase() {
   // The browser profile holds all user data: it must not live in a folder wiped at reboot.
   v = env("XDG_DATA_HOME");
   if (!v.empty() && isDir(v)) return fs::path(v);
+  // A home folder without ~/.local/share gets one, rather than data in a folder wiped at reboot.
   std::string home = env("HOME");
-  if (!home.empty()) {
+  if (!home.empty() && isDir(home)) {
     fs::path p = fs::path(home) / ".local" / "share";
+    std::error_code ec;
+    if (!isDir(p)) fs::create_directories(p, ec);
     if (isDir(p)) return p;
   }
   std::error_code ec;
@@ -132,6 +135,12 @@ bool startProcess(const fs::path& program, const std::vector<std::string>& args,
   // taken with nobody answering, and the next start would serve on another port (another origin,
   // so the user's stored data would seem gone). The log file must not stay open in it either.
   posix_spawn_file_actions_addclosefrom_np(&fa, 3);
+  // Its output goes nowhere: a browser writes dozens of lines per start, and whatever the
+  // launcher's own standard streams are (the log's file, when it was opened on a free low
+  // number) must not collect them.
+  posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_adddup2(&fa, 1, 2);
   posix_spawnattr_t attr;
   posix_spawnattr_init(&attr);
   // Its own process group, so a signal to the launcher's group does not close the window; and the

@@ -33,16 +33,29 @@ TEST(Ranges, ParsesLikeHttpServersDo) {
       {"bytes=1", RangeResult::Invalid, {}},
       {"items=0-1", RangeResult::Invalid, {}},
       {"bytes=--1", RangeResult::Invalid, {}},
+      {"bytes=-0", RangeResult::NoOverlap, {}},
+      {"bytes=-0,-0", RangeResult::NoOverlap, {}},
+      {"bytes=-0,5-5", RangeResult::Ok, {{5, 1}}},
   };
   for (const auto& c : cases) {
     std::vector<ByteRange> got;
     EXPECT_EQ(parseRanges(c.h, 100, got), c.r) << c.h;
+    if (c.r != RangeResult::Ok) EXPECT_TRUE(got.empty()) << c.h;
     if (c.r != RangeResult::Ok) continue;
     ASSERT_EQ(got.size(), c.want.size()) << c.h;
     for (size_t i = 0; i < got.size(); ++i) {
       EXPECT_EQ(got[i].start, c.want[i].first) << c.h;
       EXPECT_EQ(got[i].length, c.want[i].second) << c.h;
     }
+  }
+}
+
+// Nothing of an empty resource can be selected: never a range that would end before it starts.
+TEST(Ranges, EmptyResourceHasNoRange) {
+  for (const char* h : {"bytes=0-", "bytes=0-0", "bytes=-1", "bytes=-0", "bytes=5-9"}) {
+    std::vector<ByteRange> got;
+    EXPECT_EQ(parseRanges(h, 0, got), RangeResult::NoOverlap) << h;
+    EXPECT_TRUE(got.empty()) << h;
   }
 }
 

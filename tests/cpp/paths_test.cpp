@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "server/paths.h"
+#include "base/paths.h"
 
 TEST(Paths, CleanPath) {
   const std::pair<const char*, const char*> cases[] = {

@@ -1,12 +1,29 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <tuple>
 
 #include "server/http_date.h"
 #include "server/router.h"
 #include "test_dir.h"
 
 namespace {
+
+// The whole body, with the spans of files on disk read as the server sends them.
+std::string whole(const HttpResponse& r) {
+  std::string out;
+  for (const auto& p : r.content().pieces()) {
+    if (!p.onDisk()) {
+      out += p.bytes();
+      continue;
+    }
+    std::ifstream in;
+    std::string buf(static_cast<size_t>(p.length), '\0');
+    buf.resize(readSpan(p, 0, buf.data(), buf.size(), in));
+    out += buf;
+  }
+  return out;
+}
 
 const PackIndex& fixturePack() {
   static const PackIndex idx = {
@@ -18,6 +35,7 @@ const PackIndex& fixturePack() {
       {"ortak/yerel.json", "{}"},
       {"ortak/tess/worker.min.js", "w"},
       {"ortak/a b.txt", "0123456789"},
+      {"ek/bos.txt", ""},
   };
   return idx;
 }
@@ -139,12 +157,21 @@ TEST_F(Routes, ByteRanges) {
   EXPECT_EQ(r.get("Content-Range"), "bytes */10");
   r = call("/ortak/a%20b.txt", "GET", {{"range", "bytes=0-0,8-"}});
   EXPECT_EQ(r.status, 206);
-  std::string mp = body(r);
+  std::string mp = whole(r);
   EXPECT_NE(r.get("Content-Type").find("multipart/byteranges; boundary="), std::string::npos);
   EXPECT_NE(mp.find("Content-Range: bytes 0-0/10\r\nContent-Type: text/plain; charset=utf-8\r\n\r\n0\r\n"),
             std::string::npos);
   EXPECT_NE(mp.find("Content-Range: bytes 8-9/10\r\nContent-Type: text/plain; charset=utf-8\r\n\r\n89\r\n"),
             std::string::npos);
+  // Ranges that select nothing: never a 206 with an end before its start.
+  for (auto [target, range, size] : {std::tuple{"/ortak/a%20b.txt", "bytes=-0", "10"},
+                                     std::tuple{"/ek/bos.txt", "bytes=0-", "0"},
+                                     std::tuple{"/ek/bos.txt", "bytes=-1", "0"},
+                                     std::tuple{"/ek/bos.txt", "bytes=-0", "0"}}) {
+    r = call(target, "GET", {{"range", range}});
+    EXPECT_EQ(r.status, 416) << target << " " << range;
+    EXPECT_EQ(r.get("Content-Range"), std::string("bytes */") + size) << target << " " << range;
+  }
   // An If-Range date cannot match a file without a time: the whole file.
   r = call("/ortak/a%20b.txt", "GET", {{"range", "bytes=0-1"}, {"if-range", httpDate(0)}});
   EXPECT_EQ(r.status, 200);
@@ -177,7 +204,7 @@ struct DiskRoutes : ::testing::Test {
 TEST_F(DiskRoutes, TimesConditionalsAndNameChecks) {
   auto r = call("/tala/veri.txt");
   EXPECT_EQ(r.status, 200);
-  EXPECT_EQ(r.body(), "abcdef");
+  EXPECT_EQ(whole(r), "abcdef");
   std::string lm = r.get("Last-Modified");
   ASSERT_FALSE(lm.empty());
   EXPECT_EQ(call("/tala/veri.txt", {{"if-modified-since", lm}}).status, 304);
@@ -185,11 +212,33 @@ TEST_F(DiskRoutes, TimesConditionalsAndNameChecks) {
   EXPECT_EQ(call("/tala/veri.txt", {{"if-unmodified-since", httpDate(1000)}}).status, 412);
   auto part = call("/tala/veri.txt", {{"range", "bytes=1-2"}, {"if-range", lm}});
   EXPECT_EQ(part.status, 206);
-  EXPECT_EQ(part.body(), "bc");
-  EXPECT_EQ(call("/tala/").body(), "disk tala");
+  EXPECT_EQ(whole(part), "bc");
+  EXPECT_EQ(whole(call("/tala/")), "disk tala");
   EXPECT_NE(call("/bos/").body().find("<pre>\n</pre>"), std::string_view::npos);
   for (const char* p : {"/CON", "/con.txt", "/tala%5C..%5C..%5Cx", "/C:/x", "/tala/veri.txt%00"})
     EXPECT_EQ(call(p).status, 404) << p;
+}
+
+// Files on disk are named in the answer and read only as it is sent: an answer of a large file
+// holds no bytes of it, and a range names only its own span.
+TEST_F(DiskRoutes, FilesAreSpansReadWhenSent) {
+  namespace fs = std::filesystem;
+  std::ofstream(dir.path() / "tala" / "veri.bin", std::ios::binary) << std::string(1 << 20, '\0') << "son";
+  auto r = call("/tala/veri.bin");
+  ASSERT_EQ(r.content().pieces().size(), 1u);
+  const auto& p = r.content().pieces()[0];
+  EXPECT_TRUE(p.onDisk());
+  EXPECT_EQ(p.length, (1u << 20) + 3);
+  EXPECT_EQ(r.get("Content-Type"), "application/octet-stream");
+  auto tail = call("/tala/veri.bin", {{"range", "bytes=-3"}});
+  EXPECT_EQ(tail.status, 206);
+  EXPECT_EQ(tail.content().size(), 3u);
+  EXPECT_EQ(whole(tail), "son");
+  auto two = call("/tala/veri.txt", {{"range", "bytes=0-0,-2"}});
+  std::string mp = whole(two);
+  EXPECT_NE(mp.find("Content-Range: bytes 0-0/6\r\nContent-Type: text/plain; charset=utf-8\r\n\r\na\r\n"), std::string::npos);
+  EXPECT_NE(mp.find("Content-Range: bytes 4-5/6\r\nContent-Type: text/plain; charset=utf-8\r\n\r\nef\r\n"), std::string::npos);
+  EXPECT_EQ(two.content().size(), mp.size());
 }
 
 }  // namespace

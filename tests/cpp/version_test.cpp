@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "server/version.h"
+#include "base/version.h"
 
 TEST(YeniMi, OrdersDottedVersions) {
   struct C { const char* a; const char* b; bool newer; };

@@ -7,7 +7,7 @@ secs=${1:-20}
 out=build/fuzz
 mkdir -p "$out/corpus"
 clang++ -std=c++17 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -I. \
-  tests/fuzz/zip_fuzz.cpp updater/zip_directory.cpp updater/zip_entry.cpp updater/entry_name.cpp server/paths.cpp \
+  tests/fuzz/zip_fuzz.cpp updater/zip_directory.cpp updater/zip_entry.cpp updater/entry_name.cpp base/paths.cpp \
   -lz -o "$out/zip_fuzz"
 node tests/fuzz/seeds.mjs "$out/corpus"
 # Findings go to build/fuzz, not to the working folder.

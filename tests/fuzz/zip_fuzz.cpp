@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "server/paths.h"
+#include "base/paths.h"
 #include "updater/entry_name.h"
 #include "updater/zip_directory.h"
 #include "updater/zip_entry.h"

@@ -111,10 +111,12 @@ export async function waitPortFree(port, ms = 20000) {
 }
 
 // The launchers to test: the Linux build, and the Windows build when Wine is installed.
-// fixture: the launchers whose embedded tree is tests/fixtures/selftest-www.
-export function targets({ fixture = false } = {}) {
-  const out = [new Target('linux', path.join(ROOT, 'build/linux', fixture ? 'lavora-fixture' : 'lavora'), false)];
-  const winExe = path.join(ROOT, 'build/windows', fixture ? 'lavora-fixture.exe' : 'Lavora.exe');
+// fixture: the launchers whose embedded tree is tests/fixtures/selftest-www; damaged: the launchers
+// whose embedded pack cannot be read.
+export function targets({ fixture = false, damaged = false } = {}) {
+  const name = damaged ? 'lavora-bozuk' : fixture ? 'lavora-fixture' : null;
+  const out = [new Target('linux', path.join(ROOT, 'build/linux', name ?? 'lavora'), false)];
+  const winExe = path.join(ROOT, 'build/windows', name ? `${name}.exe` : 'Lavora.exe');
   if (hasWine && fs.existsSync(winExe)) {
     ensurePrefix();
     out.push(new Target('wine', winExe, true));

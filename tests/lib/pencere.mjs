@@ -29,9 +29,16 @@ export async function until(what, fn, ms = 60000) {
   }
 }
 
-// Another test run on this machine may hold the table's ports for a while.
-export async function portsFree() {
-  for (const p of PORTS) await waitPortFree(p, 120000);
+// The table's ports, free once the previous test's launcher has gone. One still held after that
+// belongs to a program outside the test (a Lavora left open, another test run): that is said at
+// once, since every start would then hand over to it or serve on another port.
+export async function portsFree(ms = 10000) {
+  for (const p of PORTS) {
+    await waitPortFree(p, ms).catch(() => {
+      throw new Error(`port ${p} is held by another program (a running Lavora?): ` +
+        "run the suite in a private network namespace, unshare -n sh -c 'ip link set lo up && node --test ...'");
+    });
+  }
 }
 
 // Starts the launcher and watches it: `running` until it exits, `exited` resolves to

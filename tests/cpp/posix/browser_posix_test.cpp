@@ -118,7 +118,7 @@ TEST(ProfileInUse, ALiveChromiumOfThisHostHoldsTheSingletonLock) {
   EXPECT_FALSE(edgeRunning(dir.path()));
 }
 
-TEST(StartProcess, TheBrowserInheritsNoSocketOrFileAndDefaultSignals) {
+TEST(StartProcess, TheBrowserInheritsNoSocketOrFileOrOutputAndDefaultSignals) {
   TestDir dir;
   // What the launcher has open when it starts the window: the log, the listener. Opened here
   // without close-on-exec, as the log file and the server's sockets are.
@@ -127,9 +127,11 @@ TEST(StartProcess, TheBrowserInheritsNoSocketOrFileAndDefaultSignals) {
   auto oldPipe = signal(SIGPIPE, SIG_IGN);
   auto oldChld = signal(SIGCHLD, SIG_IGN);
   fs::path out = dir.path() / "out";
-  const std::string script = "{ test -e /proc/$$/fd/" + std::to_string(fd) +
-                             " && echo acik || echo kapali; grep SigIgn /proc/$$/status; } > '" + out.string() +
-                             ".tmp' && mv '" + out.string() + ".tmp' '" + out.string() + "'";
+  // Its standard streams are read first: inside the braces they are the result file.
+  const std::string script = "s=$(readlink /proc/$$/fd/0 /proc/$$/fd/1 /proc/$$/fd/2 | tr '\\n' ' '); { test -e /proc/$$/fd/" +
+                             std::to_string(fd) +
+                             " && echo acik || echo kapali; grep SigIgn /proc/$$/status; echo \"$s\"; } > '" +
+                             out.string() + ".tmp' && mv '" + out.string() + ".tmp' '" + out.string() + "'";
   std::string err;
   bool started = platform::startProcess("/bin/sh", {"-c", script}, err);
   signal(SIGPIPE, oldPipe);
@@ -141,6 +143,7 @@ TEST(StartProcess, TheBrowserInheritsNoSocketOrFileAndDefaultSignals) {
   unsigned long long ignored = std::stoull(got.substr(got.find(':') + 1), nullptr, 16);
   EXPECT_EQ(ignored & (1ull << (SIGPIPE - 1)), 0u) << got;
   EXPECT_EQ(ignored & (1ull << (SIGCHLD - 1)), 0u) << got;
+  EXPECT_NE(got.find("/dev/null /dev/null /dev/null"), std::string::npos) << got;
 }
 
 TEST(StartProcess, FailuresCarryTheSystemsText) {

@@ -3,5 +3,6 @@
 
 #include <filesystem>
 
-// Made anew (with missing parents) on every call; a failure to make it is ignored.
+// Made anew (with missing parents) on every call, for its owner only when it is new; a failure to
+// make it is ignored.
 std::filesystem::path dataDir();

@@ -98,7 +98,7 @@ test('lists of several classes loaded at once, a pending one named, one class lo
   // A form with a class field and an initials student field.
   await p.reload();
   await p.waitForSelector('#work h2');
-  await p.evaluate(() => cagir('sel', 'ev_bep'));
+  await p.evaluate(() => cagir('sel', 'ev_kaynastirma'));
   await p.waitForSelector('input[name=sinif][list]');
   const secenekler = (id) => p.locator(`datalist#${id} option`).evaluateAll((l) => l.map((o) => o.value));
   assert.deepEqual(await secenekler(await p.locator('input[name=sinif]').getAttribute('list')), ['ANA-A', '9-A', '10-B', '12-D']);

@@ -168,11 +168,14 @@ test('the date starts at the next working day of the fixed clock; every other sa
     assert.equal(await p.locator('input[name=yer]').inputValue(), 'Kütüphane', saat);
     assert.equal(await p.locator('input[name=saat]').inputValue(), '15:00', saat);
   }
-  // The package's templates take their own defaults: the profile's subject, preset rows and values.
+  // The package's templates take their own defaults: the profile's subject, preset rows and values
+  // (ev_dyk opens the course-plan wizard, which starts from the profile's subject and class too).
   await p.fill('#q', 'DYK kurs');
   await p.click('#cats button[data-id=ev_dyk]');
-  assert.deepEqual([await p.inputValue('input[name=ders]'), await p.inputValue('input[name=sinif]'), await p.inputValue('input[name=hafta]')],
-    ['Türkçe', '9/A', '8']);
+  assert.deepEqual([await p.inputValue('input[name=ders]'), await p.inputValue('input[name=sinif]')], ['Türkçe', '9/A']);
+  await p.fill('#q', 'Okuma takip');
+  await p.click('#cats button[data-id=ev_okuma]');
+  assert.deepEqual([await p.inputValue('input[name=sinif]'), await p.inputValue('input[name=hafta]')], ['9/A', '8']);
   await p.fill('#q', 'teslim');
   await p.click('#cats button[data-id=ev_yilsonu_evrak]');
   assert.equal(await p.locator('[data-k=evrak] .liste-satir input').first().inputValue(), 'Yıllık planlar');

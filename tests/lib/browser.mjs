@@ -131,3 +131,15 @@ export async function startStubServer(files) {
     close: () => new Promise((r) => server.close(r)),
   };
 }
+
+// Opens an app page (default the teacher's) on a store holding only the given keys (values that
+// are not text are stored as JSON) and waits for its first screen.
+export async function sayfaAc(h, kayitlar = {}, yol = 'tala/') {
+  await h.page.goto(h.url + 'tala/gizlilik.html');
+  await h.page.evaluate((k) => {
+    localStorage.clear();
+    for (const [a, v] of Object.entries(k)) localStorage.setItem(a, typeof v === 'string' ? v : JSON.stringify(v));
+  }, kayitlar);
+  await h.page.goto(h.url + yol);
+  await h.page.waitForSelector('#work h2');
+}

@@ -3,12 +3,12 @@
 // records the plan entry points at, and lists every broken hard constraint.
 
 const HARF = { ı: 'i', ş: 's', ğ: 'g', ü: 'u', ö: 'o', ç: 'c' };
-function n(v) {
+export function n(v) {
   return String(v ?? '').replace(/I/g, 'ı').replace(/İ/g, 'i').toLowerCase()
     .replace(/[ışğüöç]/g, (c) => HARF[c]).replace(/[^a-z0-9]+/g, ' ').trim();
 }
 const KISA = { pzt: 'pazartesi', sal: 'sali', car: 'carsamba', per: 'persembe', cum: 'cuma', cmt: 'cumartesi', paz: 'pazar' };
-const gunN = (g) => KISA[n(g)] || n(g);
+export const gunN = (g) => KISA[n(g)] || n(g);
 
 function ozelOda(o) {
   const s = String(o ?? '').trim();

@@ -76,8 +76,10 @@ function calistir(cmd, args, opts = {}) {
 
 test('both start pages hold the core templates; the teacher\'s page adds its 17 package templates', () => {
   const tala = SAYFALAR.tala.T.map((r) => r.id), vemo = SAYFALAR.vemo.T.map((r) => r.id);
-  assert.equal(tala.length, 37);
-  assert.deepEqual([...vemo], [...tala.filter((id) => !id.startsWith('ev_'))]);
+  // Templates of the teacher's plan screens, which the panel does not load.
+  const plan = ['cocuk_kulup', 'kulup_yillik', 'kulup_aylik', 'perf_excel', 'bep_zep', 'egz_sec'];
+  assert.equal(tala.length, 37 + plan.length);
+  assert.deepEqual([...vemo], [...tala.filter((id) => !id.startsWith('ev_') && !plan.includes(id))]);
 });
 
 test('every template builds a valid block list from empty, default, hostile and oddly typed values; xmllint accepts every Word part', () => {

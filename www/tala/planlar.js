@@ -1,0 +1,3 @@
+// Annual plans and the course-plan engine (YP, TALAX).
+/* @ekle inline/plan/yp.js */
+/* @ekle inline/plan/talax.js */

@@ -92,3 +92,17 @@ test('school year from September, day counts across a daylight-saving change, mi
   for (const [bugun, tarih, bek] of cases) assert.equal(PH.gunKaldi(tarih, bugun), bek, `${bugun} → ${tarih}`);
   assert.deepEqual([-3, 0, 4].map(PH.kalanMetni), ['3 gün geçti', 'bugün', '4 gün']);
 });
+
+test('search feed: registered sections in menu order, then the header actions; Turkish letters folded', () => {
+  const feed = ctx.panelAramaDizini();
+  const bul = (q) => json(ctx.GS.ara(feed, q).map((o) => o.t));
+  assert.deepEqual(bul('genel'), ['Gösterge paneli', 'Görevler', 'Müdür yardımcıları', 'Yıllık takvim', 'Kontrol listeleri']);
+  assert.deepEqual(bul('ISG'), ['İSG ve sivil savunma']);
+  assert.deepEqual(bul('yillik TAKV'), ['Yıllık takvim']);
+  // Titles that begin with the first word come first.
+  assert.deepEqual(bul('g').slice(0, 4), ['Gösterge paneli', 'Görevler', 'Geri yükle', 'Gizlilik politikası']);
+  assert.equal(bul('g')[4], 'Müdür yardımcıları', 'then the feed order');
+  assert.deepEqual(json(feed.slice(-4).map((o) => [o.g, o.t])), [['Bölümler / modüller', 'Yedekle'], ['Bölümler / modüller', 'Geri yükle'],
+    ['Bölümler / modüller', 'Hesap ve eşitleme'], ['Bölümler / modüller', 'Gizlilik politikası']]);
+  assert.ok(!feed.some((o) => o.k === 'uret'), 'a section without a view is left out');
+});

@@ -26,7 +26,7 @@ test('menu: groups with their sections, the state of a group kept, a stale data-
   await ac();
   assert.deepEqual(await p.locator('#nav .grp > summary').allTextContents(), ['Genel', 'Evrak', 'Eğitim-öğretim', 'İdari ve mali']);
   assert.deepEqual(await p.locator('#nav .grp').first().locator('li > button[data-m]').evaluateAll((b) => b.map((x) => x.dataset.m)),
-    ['dash', 'gorev', 'myler', 'takvim', 'check']);
+    ['dash', 'tum', 'hatir', 'gorev', 'myler', 'takvim', 'check']);
   assert.equal(await p.locator('#nav button.on').getAttribute('data-m'), 'dash');
   await p.click('#nav .grp:nth-of-type(2) > summary');
   await p.waitForFunction(() => JSON.parse(localStorage.getItem('vemo_v1')).open.g1 === false);

@@ -165,6 +165,39 @@ test('checklists, tasks, vice-principals and the "Ben:" view, kept across a relo
   assert.deepEqual(h.errors, []);
 });
 
+test('record lists and plus-minus lists: required first field, add, two-press delete, multi-line adds', async () => {
+  const p = h.page;
+  await ac();
+  await git('isg');
+  const liste = p.locator('[data-crud="tatbikat"]');
+  assert.equal(await liste.locator('p.bos').textContent(), 'Henüz kayıt yok. Yukarıdaki formdan ekleyin.');
+  await liste.getByRole('button', { name: '+ Ekle' }).click();
+  assert.equal(await mesaj(), 'Lütfen önce "tur" alanını doldurun.');
+  await liste.locator('[data-k="tur"]').fill('Deprem tatbikatı');
+  await liste.locator('[data-k="tarih"]').fill('2026-10-12');
+  await liste.getByRole('button', { name: '+ Ekle' }).click();
+  assert.equal(await mesaj(), 'Eklendi.');
+  assert.match(await liste.locator('tbody tr').textContent(), /Deprem tatbikatı12\.10\.2026/);
+  assert.match(await p.locator('tr[data-k="tatbikat"]').textContent(), /12\.10\.2026.*12\.10\.2027/);
+  const sil = liste.getByRole('button', { name: 'Sil' });
+  await sil.click();
+  await sil.click();
+  assert.equal(await mesaj(), 'Silindi.');
+  assert.equal(await liste.locator('p.bos').count(), 1);
+
+  await git('nobet');
+  const yerler = p.locator('[data-pm="nobet.yerler"]');
+  await yerler.getByRole('button', { name: '+' }).click();
+  assert.equal(await mesaj(), 'Önce eklenecek değeri yazın.');
+  await yerler.locator('textarea').fill('Spor salonu\n\n  Yemekhane  ');
+  await yerler.getByRole('button', { name: '+' }).click();
+  await yerler.locator('input').first().fill(' Ön bahçe ');
+  await yerler.locator('input').first().press('Tab');
+  await p.locator('[data-pm="nobet.yerler"] button[title="Çıkar"]').nth(1).click();
+  assert.deepEqual((await kayitli()).nobet.yerler, ['Ön bahçe', 'Spor salonu', 'Yemekhane']);
+  assert.deepEqual(h.errors, []);
+});
+
 test('header search: Ctrl+K focuses the box, Enter opens the first result, Escape clears', async () => {
   const p = h.page;
   await ac();

@@ -19,6 +19,9 @@ function dash() {
   w.appendChild(h('p', { class: 'not', text: 'Verileriniz yalnızca bu cihazda saklanır. Düzenli olarak «Yedekle» ile yedek alın.' }));
 }
 
+// A new "Ben:" choice; the panel frame redraws its current section instead.
+function benDegisti() { cagir('dash'); }
+
 ASIL.dash = dash;
 ASIL.kaydet = kaydet;
 
@@ -39,7 +42,7 @@ function panelDugmeleri() {
   on('ben', 'change', function () {
     D.ben = this.value;
     // Redrawn first, so a failed write's message stays on the new screen.
-    cagir('dash');
+    cagir('benDegisti');
     kaydet();
   });
   on('bAna', 'click', function () { cagir('dash'); });

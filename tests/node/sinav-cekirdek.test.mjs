@@ -163,6 +163,9 @@ describe('exam preparation parser', () => {
     ['object with sorular and a letter',
       '{"sorular":[{"tur":"test","text":"2+2?","options":["3","4"],"correct":"B"}]}',
       [['test', '2+2?', '3,4,,', 'B', '']]],
+    ['a one-character option text as the correct answer',
+      '[{"tip":"test","metin":"2+2?","sec":["A) 3","B) 4","C) 5","D) 6"],"dogru":"4"}]',
+      [['test', '2+2?', '3,4,5,6', 'B', '']]],
     ['numbered plain text',
       'Soru 1: Hangisi?\nA) bir\nB) iki\nC) üç\nD) dört\nDoğru cevap: C\n2) Açıklayınız.\nCevap: Gerekçeli yanıt',
       [['test', 'Hangisi?', 'bir,iki,üç,dört', 'C', ''], ['klasik', 'Açıklayınız.', '', '', 'Gerekçeli yanıt']]]

@@ -74,9 +74,9 @@ var KZ = (function () {
     return { sayilar: sayilar, mesaj: Q + ' soru ' + d.length + ' öğrenme çıktısına dağıtıldı' + (bos === d.length ? ' (eşit dağılım).' : '.') };
   }
 
-  // An outcome joins the list once.
+  // An outcome joins the list once; the same wording under another unit is another outcome.
   function ekle(s, x) {
-    if (s.dag.some(function (y) { return y.k === x.k && y.t === x.t; })) return false;
+    if (s.dag.some(function (y) { return y.k === x.k && y.t === x.t && y.u === x.u; })) return false;
     s.dag.push({ k: str(x.k), t: str(x.t), u: str(x.u), n: '' });
     return true;
   }

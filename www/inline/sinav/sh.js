@@ -112,12 +112,14 @@ var SH = (function () {
   function etiketsiz(x) { return str(x).replace(/^\s*[A-Ea-e]\s*[).:\-]\s*/, '').trim(); }
   function harfMi(x) { var m = /^\s*([A-Ea-e])(?![A-Za-zÇĞİÖŞÜçğıöşü])/.exec(x); return m ? m[1].toUpperCase() : ''; }
 
-  // Correct letter: a letter, or the full text of an option.
+  // Correct letter: a letter ("B", "b)", "B) 4"), or the full text of an option ("4", "Ankara").
   function dogruHarf(ham, sec) {
     var t = str(ham).trim();
     if (!t) return '';
+    var m = /^([A-Ea-e])\s*(?:[).:\-]|$)/.exec(t);
+    if (m) return m[1].toUpperCase();
     var i = sec.map(function (x) { return TALA.kucuk(x); }).indexOf(TALA.kucuk(etiketsiz(t)));
-    if (i >= 0 && etiketsiz(t).length > 1) return SV.HARF.charAt(i);
+    if (i >= 0) return SV.HARF.charAt(i);
     return harfMi(t);
   }
 

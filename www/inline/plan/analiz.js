@@ -176,7 +176,8 @@ var TALAX = (function (X) {
     var noI = -1, soyI = -1, adI = -1, katI = -1, sorular = [];
     h.forEach(function (c, j) {
       if (noI < 0 && noSutun(c)) { noI = j; return; }
-      if (soyI < 0 && c.indexOf('soyad') >= 0 && c.indexOf('ad soyad') < 0) { soyI = j; return; }
+      // "Adı Soyadı" names the student, "Soyadı" alone is the surname.
+      if (soyI < 0 && c.indexOf('soyad') >= 0 && c.indexOf('ad soyad') < 0 && AD_AD.indexOf(c) < 0) { soyI = j; return; }
       if (adI < 0 && adSutun(c)) { adI = j; return; }
       if (katI < 0 && c.indexOf('katilim') >= 0) { katI = j; return; }
       var n = soruNo(c);

@@ -77,7 +77,7 @@ function calistir(cmd, args, opts = {}) {
 test('both start pages hold the core templates; the teacher\'s page adds its 17 package templates', () => {
   const tala = SAYFALAR.tala.T.map((r) => r.id), vemo = SAYFALAR.vemo.T.map((r) => r.id);
   // Templates of the teacher's plan screens, which the panel does not load.
-  const plan = ['cocuk_kulup', 'kulup_yillik', 'kulup_aylik', 'perf_excel', 'bep_zep', 'egz_sec'];
+  const plan = ['cocuk_kulup', 'kulup_yillik', 'kulup_aylik', 'perf_excel', 'bep_zep', 'sa_analiz', 'egz_sec'];
   assert.equal(tala.length, 37 + plan.length);
   assert.deepEqual([...vemo], [...tala.filter((id) => !id.startsWith('ev_') && !plan.includes(id))]);
 });

@@ -1,3 +1,4 @@
-// Annual plans and the course-plan engine (YP, TALAX).
+// Annual plans, the course-plan engine and the exam analysis (YP, TALAX).
 /* @ekle inline/plan/yp.js */
 /* @ekle inline/plan/talax.js */
+/* @ekle inline/plan/analiz.js */

@@ -1,0 +1,89 @@
+// The catalogue templates: board minutes and agenda, class board, parent paperwork, for the cases
+// that matter.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { loadPage } from '../lib/page-load.mjs';
+
+const T = loadPage('tala/index.html').TALA;
+const duz = (x) => JSON.parse(JSON.stringify(x));
+const P = { ad: 'Ayşe Kaya', brans: 'Türkçe', okul: 'Atatürk Anadolu Lisesi', il: 'Bursa', ilce: 'İznik', mudur: 'Hüseyin Yıldız', sinif: '9-A' };
+const yap = (id, f = {}, p = P) => duz(T.get(id).build(p, { egitim_yili: '2026-2027', tarih: '2027-03-08', ...f }));
+const h2ardi = (b, x) => b[b.findIndex((y) => y.t === 'h2' && y.x === x) + 1];
+const NOT = /İlkokullarda şube öğretmenler kurulu oluşturulmaz/;
+
+test('the catalogue templates are registered in both pages in their categories', () => {
+  const vemo = loadPage('vemo/index.html').TALA;
+  for (const [id, kat] of [['ok_gundem', 'Toplantı Tutanakları'], ['sok', 'Toplantı Tutanakları'], ['ok', 'Toplantı Tutanakları'],
+    ['veli_onam', 'Veli'], ['veli', 'Veli'], ['veli_davet', 'Veli'], ['veli_imza', 'Veli']]) {
+    assert.equal(T.get(id)?.kat, kat, id);
+    assert.equal(vemo.get(id)?.kat, kat, `vemo ${id}`);
+  }
+  const ids = T.T.map((r) => r.id);
+  assert.ok(ids.indexOf('ok_cagri') < ids.indexOf('ok_gundem') && ids.indexOf('ok') < ids.indexOf('komisyon'));
+});
+
+test('ok: with no typed decisions one decision per working agenda item, the last one closing the sentence', () => {
+  const b = yap('ok', { tur: 'Sene başı (Eylül)' });
+  assert.equal(b.find((x) => x.t === 'h1').x, '2026-2027 EĞİTİM-ÖĞRETİM YILI SENE BAŞI (EYLÜL) ÖĞRETMENLER KURULU TUTANAĞI');
+  const gundem = h2ardi(b, 'GÜNDEM').items;
+  const kararlar = h2ardi(b, 'ALINAN KARARLAR').items;
+  const beklenen = gundem.filter((m) => !/açılış|yoklama|dilek|temenni|kapanış/i.test(m));
+  assert.ok(beklenen.length >= 2);
+  assert.equal(kararlar.length, beklenen.length);
+  kararlar.forEach((k, i) => assert.ok(k.startsWith(beklenen[i].replace(/[\s.,;:]+$/, '') + ' konusunda görüşülen hususların uygulanmasına')));
+  assert.ok(kararlar.at(-1).endsWith(' karar verildi.'));
+  assert.ok(kararlar.slice(0, -1).every((k) => k.endsWith(',')));
+  assert.deepEqual(h2ardi(b, 'KATILIMCILAR').names, ['Hüseyin Yıldız\nKurul Başkanı (Okul Müdürü)', 'Ayşe Kaya\nTürkçe Öğretmeni', '……………………\nÜye (Yazman)', '……………………\nÜye']);
+  assert.deepEqual(h2ardi(yap('ok', { kararlar: 'Tek karar' }), 'ALINAN KARARLAR').items, ['Tek karar']);
+});
+
+test('sok: the primary-school note right after the title, by the class\'s leading number or the school\'s name', () => {
+  for (const [sinif, okul, il, notVar] of [
+    ['3-A', 'Atatürk Ortaokulu', 'Bursa', true],
+    ['7-B', 'Cumhuriyet İlkokulu', '', true],
+    ['7-B', 'Atatürk Ortaokulu', 'Bursa', false],
+    ['10-A', 'Atatürk Anadolu Lisesi', 'Bursa', false],
+    ['12-C', 'Atatürk Anadolu Lisesi', '', false],
+  ]) {
+    const b = yap('sok', { sinif }, { ...P, okul, il, ilce: '' });
+    const h1 = b.findIndex((x) => x.t === 'h1');
+    assert.equal(NOT.test(b[h1 + 1].x || ''), notVar, `${sinif} ${okul}`);
+    assert.equal(b.filter((x) => NOT.test(x.x || '')).length, notVar ? 1 : 0);
+    assert.ok(b[h1].x.startsWith(sinif.toLocaleUpperCase('tr') + ' SINIFI '), sinif);
+  }
+  const b = yap('sok', { sinif: '9-A', ozel: 'Öğrenci 1\n\nÖğrenci 2' });
+  assert.deepEqual(h2ardi(b, 'ÖZEL İLGİ GEREKTİREN ÖĞRENCİLER').rows, [['Öğrenci 1', '', ''], ['Öğrenci 2', '', '']]);
+  assert.equal(h2ardi(b, 'ALINAN KARARLAR').items.length, 3);
+  assert.equal(T.ilkSinif('1'), true);
+  assert.equal(T.ilkSinif('A-3'), false);
+});
+
+test('ok_gundem: a "Sene başı" meeting lists the six default regulations, other meetings none', () => {
+  const bas = yap('ok_gundem', { tur: 'Sene başı (Eylül)' });
+  assert.equal(bas[0].x, 'ATATÜRK ANADOLU LİSESİ 2026-2027 EĞİTİM-ÖĞRETİM YILI SENE BAŞI ÖĞRETMENLER KURULU TOPLANTISI GÜNDEM MADDELERİ');
+  assert.equal(h2ardi(bas, 'Okunacak ve incelenecek mevzuat').items.length, 6);
+  const ocak = yap('ok_gundem', { tur: '1. dönem sonu (Ocak)' });
+  assert.ok(!ocak.some((x) => x.t === 'h2'));
+  assert.deepEqual(h2ardi(yap('ok_gundem', { tur: '1. dönem sonu (Ocak)', mevzuat: 'Genelge' }), 'Okunacak ve incelenecek mevzuat').items, ['Genelge']);
+  assert.ok(ocak[1].items.length > 1, 'the data agenda of the meeting');
+  assert.equal(ocak.at(-1).t, 'onay');
+});
+
+test('veli_imza: the row count goes through the count guard', () => {
+  for (const [satir, n] of [['', 30], ['0', 30], ['12', 12], [' 7 ', 7], ['1e9', 60], ['abc', 30], [-5, 1]]) {
+    const t = yap('veli_imza', { satir }).find((x) => x.t === 'table');
+    assert.equal(t.rows.length, n, String(satir));
+    assert.deepEqual(t.rows.map((r) => r[0]), Array.from({ length: n }, (_, i) => String(i + 1)));
+  }
+});
+
+test('veli_davet: the invitation with the place default, the teacher as class guide and the tear-off part', () => {
+  const b = yap('veli_davet', { sinif: '5-B', saat: '15:00' });
+  const s = JSON.stringify(b);
+  assert.match(s, /5-B sınıfı veli toplantımız 08\.03\.2027 Pazartesi günü saat 15:00'da sınıfımızda yapılacaktır/);
+  assert.ok(b.some((x) => x.t === 'sign' && x.names[0] === 'Ayşe Kaya\n5-B Sınıf Rehber Öğretmeni'));
+  const kes = b.findIndex((x) => x.t === 'p' && x.x.startsWith('✂'));
+  assert.deepEqual([b[kes + 1].x, b[kes + 2].rows[1][1]], ['VELİ DÖNÜŞ BÖLÜMÜ (kesip öğretmene geri gönderiniz)', '☐ Katılacağım     ☐ Katılamayacağım']);
+  assert.match(JSON.stringify(yap('veli_onam', { amac: 'Gezi ve etkinliğe katılım' })), /^(?!.*görüntülerini)/);
+  assert.match(JSON.stringify(yap('veli_onam')), /fotoğraf ve görüntülerini/);
+});

@@ -87,3 +87,49 @@ test('veli_davet: the invitation with the place default, the teacher as class gu
   assert.match(JSON.stringify(yap('veli_onam', { amac: 'Gezi ve etkinliğe katılım' })), /^(?!.*görüntülerini)/);
   assert.match(JSON.stringify(yap('veli_onam')), /fotoğraf ve görüntülerini/);
 });
+
+test('proje_dagitim: typed lines fill rows, padded to ten; a line without ";" leaves topic and date empty', () => {
+  const t = yap('proje_dagitim', { liste: 'Ali Can;Su döngüsü;2027-04-01\nAyşe Er\n\n Can Öz ; Enerji ' }).find((x) => x.t === 'table');
+  assert.deepEqual(t.head, ['Sıra', 'Öğrenci', 'Ders', 'Proje konusu', 'Teslim tarihi']);
+  assert.equal(t.rows.length, 10);
+  assert.deepEqual(t.rows.slice(0, 3), [['1', 'Ali Can', 'Türkçe', 'Su döngüsü', '2027-04-01'], ['2', 'Ayşe Er', 'Türkçe', '', ''], ['3', 'Can Öz', 'Türkçe', 'Enerji', '']]);
+  assert.ok(t.rows.slice(3).every((r) => r.join('') === ''));
+});
+
+test('kulup: the document kinds, and the compulsory-club note from the data', () => {
+  const sayfa = loadPage('tala/index.html');
+  const K = sayfa.TALA;
+  const kur = (f) => duz(K.get('kulup').build(P, { egitim_yili: '2026-2027', kulup: 'Yeşilay Kulübü', ...f }));
+  const genel = kur({ belge: 'Genel kurul tutanağı' });
+  assert.equal(genel.find((x) => x.t === 'h1').x, '2026-2027 EĞİTİM-ÖĞRETİM YILI YEŞİLAY KULÜBÜ GENEL KURUL TUTANAĞI');
+  assert.deepEqual(h2ardi(genel, 'SEÇİLEN YÖNETİM KURULU').rows.map((r) => r[0]), ['Başkan', 'Başkan Yardımcısı', 'Sekreter', 'Sayman', 'Üye']);
+  assert.ok(!genel.some((x) => x.t === 'note'), 'the sample data names no compulsory club');
+  sayfa.DATA.sosyal_etkinlik_kulupler.zorunlu_kulupler = ['Yeşilay'];
+  assert.ok(kur({}).some((x) => x.t === 'note' && /zorunlu/.test(x.x)));
+  assert.ok(!kur({ kulup: 'Satranç Kulübü' }).some((x) => x.t === 'note'));
+  assert.equal(kur({}).find((x) => x.t === 'table').rows.length, 10, 'annual plan: Eylül to Haziran');
+  assert.deepEqual(kur({ belge: 'İç tüzük' }).find((x) => x.t === 'ol').items.map((x) => x.split(' – ')[0]), ['Madde 1', 'Madde 2', 'Madde 3', 'Madde 4', 'Madde 5', 'Madde 6']);
+  assert.equal(kur({ belge: 'Toplum hizmeti planı' }).find((x) => x.t === 'table').head.length, 6);
+  assert.deepEqual(h2ardi(kur({ uyeler: 'A\nB' }), 'ÜYE ÖĞRENCİLER').rows, [['1', 'A'], ['2', 'B']]);
+  assert.ok(K.get('kulup').alan[0].opts.includes('Satranç Kulübü'), 'the club list of the data');
+});
+
+test('data-fed lists: special days, default flow, guidance decisions, lesson plan steps', () => {
+  const gunler = T.belirliGunler();
+  assert.ok(gunler.length > 5);
+  assert.equal(yap('sek').find((x) => x.t === 'table').rows.length, gunler.length);
+  assert.deepEqual(T.get('belirli').alan[0].opts, gunler.map((g) => g[1]));
+  const bel = yap('belirli', { gun: 'Öğretmenler Günü (24 Kasım)' });
+  assert.equal(bel.find((x) => x.t === 'h1').x, 'ÖĞRETMENLER GÜNÜ (24 KASIM) PROGRAMI');
+  assert.equal(bel.find((x) => x.t === 'table').rows[0][1], 'Saygı duruşu ve İstiklal Marşı');
+  const rpd = yap('rpd_karar', { tur: '1. Dönem Sonu' });
+  assert.equal(rpd[0].x, '2026/2027 YILI ATATÜRK ANADOLU LİSESİ 1. DÖNEM SONU REHBERLİK HİZMETLERİ YÜRÜTME KOMİSYONU KARARLARI');
+  assert.equal(rpd.find((x) => x.t === 'ol').items.length, 11);
+  const gp = yap('gunluk_plan');
+  assert.deepEqual(h2ardi(gp, 'ÖĞRENME-ÖĞRETME UYGULAMALARI').items, ['Giriş', 'Keşfetme', 'Açıklama', 'Uygulama', 'Kapanış']);
+  assert.ok(!gp.some((x) => x.x === 'FARKLILAŞTIRMA'));
+  assert.deepEqual(gp.find((x) => x.t === 'sign').names, ['Ayşe Kaya\nTürkçe Öğretmeni']);
+  const etw = yap('etw_rapor', { ortaklar: 'Liceo Roma – İtalya\nEscola-Portekiz' });
+  assert.deepEqual(h2ardi(etw, 'ORTAK OKULLAR').rows, [['Liceo Roma', 'İtalya'], ['Escola', 'Portekiz'], ['', '']]);
+  assert.equal(yap('bep').find((x) => x.t === 'h1').x, 'BEP GELİŞTİRME BİRİMİ YIL BAŞI TOPLANTI TUTANAĞI');
+});

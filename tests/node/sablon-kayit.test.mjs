@@ -33,9 +33,11 @@ test('the registry keeps the first record of an id, whichever way it is added', 
 });
 
 test('the core registers its templates in sidebar order; build falls back to the defaults', () => {
-  assert.deepEqual(ids(T.T).slice(0, 27), ['zumre', 'ok_cagri', 'ok_gundem', 'sok', 'ok', 'komisyon', 'isg', 'omy', 'psiko', 'rpd',
-    'veli_onam', 'veli', 'veli_davet', 'veli_imza', 'rehber_ogrenci_gorusme', 'rehber_veli_gorusme', 'rehber_ev_ziyareti', 'rehber_aile_bilgi', 'rehber_gozlem',
-    'rehber_rpd_yonlendirme', 'nobet', 'rubrik', 'proj_p4006', 'proj_petw', 'proj_perasmus', 'proj_podev', 'proj_pokul']);
+  assert.deepEqual(ids(T.T).slice(0, 38), ['zumre', 'ok_cagri', 'ok_gundem', 'sok', 'ok', 'rpd_karar', 'komisyon', 'isg', 'omy', 'psiko', 'rpd',
+    'gunluk_plan', 'veli_onam', 'veli', 'veli_davet', 'veli_imza', 'kulup', 'sek', 'belirli', 'rehber_ogrenci_gorusme',
+    'rehber_veli_gorusme', 'rehber_ev_ziyareti', 'rehber_aile_bilgi', 'rehber_gozlem', 'rehber_rpd_yonlendirme', 'sinif_rehberlik',
+    'nobet', 'nobet_defter', 'proje_secim', 'proje_dagitim', 'rubrik', 'etw_rapor', 'bep', 'proj_p4006', 'proj_petw', 'proj_perasmus',
+    'proj_podev', 'proj_pokul']);
   assert.equal(T.T.filter((r) => r.id.startsWith('ev_')).length, 17);
   assert.equal(T.get('yok'), null);
   assert.deepEqual(JSON.parse(JSON.stringify(T.build('yok', {}))), [{ t: 'note', x: 'Şablon bulunamadı.' }]);

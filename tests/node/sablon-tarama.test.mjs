@@ -78,7 +78,7 @@ test('both start pages hold the core templates; the teacher\'s page adds its 17 
   const tala = SAYFALAR.tala.T.map((r) => r.id), vemo = SAYFALAR.vemo.T.map((r) => r.id);
   // Templates of the teacher's plan screens, which the panel does not load.
   const plan = ['cocuk_kulup', 'kulup_yillik', 'kulup_aylik', 'perf_excel', 'bep_zep', 'egz_sec'];
-  assert.equal(tala.length, 44 + plan.length);
+  assert.equal(tala.length, 55 + plan.length);
   assert.deepEqual([...vemo], [...tala.filter((id) => !id.startsWith('ev_') && !plan.includes(id))]);
 });
 
@@ -125,6 +125,9 @@ const ORNEKLER = {
     'ALINAN KARARLAR', 'karar verildi.', 'KATILIMCILAR', 'Kurul Başkanı (Okul Müdürü)']],
   sok: [{ sinif: '3-A' }, ['3-A SINIFI 2. DÖNEM ŞUBE ÖĞRETMENLER KURULU TUTANAĞI', 'İlkokullarda şube öğretmenler kurulu', 'KURUL ÜYELERİ']],
   veli_davet: [{ sinif: '5-B', saat: '15:00' }, ['VELİ TOPLANTISI DAVETİ', 'Sayın Veli,', 'VELİ DÖNÜŞ BÖLÜMÜ']],
+  kulup: [{ kulup: 'Satranç Kulübü', belge: 'Genel kurul tutanağı' }, ['2026-2027 EĞİTİM-ÖĞRETİM YILI SATRANÇ KULÜBÜ GENEL KURUL TUTANAĞI',
+    'SEÇİLEN YÖNETİM KURULU', 'Başkan Yardımcısı', 'Danışman Öğretmen']],
+  nobet_defter: [{}, ['NÖBET DEFTERİ', 'Olaylar / gözlemler', 'Alınan önlem']],
   proj_p4006: [{ proje: 'Suyun arıtılması' }, ['TÜBİTAK 4006 BİLİM FUARI PROJE TASLAĞI', 'ADIM ADIM REHBER', 'TAKVİM', 'TASLAK', 'SONUÇ RAPORU']],
 };
 

@@ -59,7 +59,7 @@
       });
     }
     b.push(T.meta(p, f, [['Sınıf/Şube', sinif || NOKTA], ['Sınıf Rehber Öğretmeni', rehber || NOKTA]]));
-    var g = T.maddeler(T.veri('diger_toplantilar', 'sube_ogretmenler'));
+    var g = T.maddeler(T.veri('belgekaynak_tamamlama', 'sok_tutanagi', 'gundem') || T.veri('diger_toplantilar', 'sube_ogretmenler'));
     var c = { bas: rehber || NOKTA, kurul: true, ilk: ilk };
     b = b.concat(T.gundemBlok(g, 'GÜNDEM'), T.gorusmeBlok(g, f, c));
     var ozel = T.lines(f.ozel);

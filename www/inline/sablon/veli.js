@@ -41,7 +41,7 @@
     var b = T.baslikBlok(p, T.U((sinif || NOKTA) + ' SINIFI ' + donem + ' VELİ TOPLANTISI TUTANAĞI'));
     b.push(T.meta(p, f, [['Sınıf/Şube', sinif || NOKTA], ['Sınıf Rehber Öğretmeni', T.al(p, 'ad') || NOKTA],
       ['Katılan veli sayısı', T.al(f, 'sayi') || NOKTA]]));
-    var g = T.maddeler(T.veri('diger_toplantilar', 'veli'));
+    var g = T.maddeler(T.veri('belgekaynak_tamamlama', 'veli_toplantisi', 'gundem') || T.veri('diger_toplantilar', 'veli'));
     b = b.concat(T.gundemBlok(g, 'GÜNDEM'), T.gorusmeBlok(g, f, { bas: T.al(p, 'ad') || NOKTA, kim: 'veli' }));
     var istek = T.lines(f.istek);
     if (istek.length) b.push({ t: 'h2', x: 'VELİ GÖRÜŞ VE TALEPLERİ' }, { t: 'ul', items: istek });

@@ -24,6 +24,9 @@ var TALA = (function (T) {
     return deger(s).split(/\r\n?|\n/).map(function (x) { return x.trim(); }).filter(Boolean);
   }
 
+  // A list from the data as its non-empty texts.
+  function metinler(a) { return dizi(a).map(deger).map(function (x) { return x.trim(); }).filter(Boolean); }
+
   // A count typed by the user: whole number clamped to 1…ust; empty, zero and non-numbers take
   // the default.
   function sayi(v, varsayilan, ust) {
@@ -156,6 +159,7 @@ var TALA = (function (T) {
   T.al = al;
   T.yoksa = yoksa;
   T.lines = lines;
+  T.metinler = metinler;
   T.sayi = sayi;
   T.veri = veri;
   T.kaynakAdi = kaynakAdi;

@@ -133,3 +133,35 @@ test('data-fed lists: special days, default flow, guidance decisions, lesson pla
   assert.deepEqual(h2ardi(etw, 'ORTAK OKULLAR').rows, [['Liceo Roma', 'İtalya'], ['Escola', 'Portekiz'], ['', '']]);
   assert.equal(yap('bep').find((x) => x.t === 'h1').x, 'BEP GELİŞTİRME BİRİMİ YIL BAŞI TOPLANTI TUTANAĞI');
 });
+
+test('shared forms: study roll, monthly report, petitions and signatures', () => {
+  const rows = (f) => yap('pan_etut', f).find((x) => x.t === 'table').rows;
+  const yirmi = rows({ ogrenciler: Array.from({ length: 20 }, (_, i) => `Öğrenci ${i + 1}`).join('\n') });
+  assert.deepEqual([yirmi.length, yirmi[19][0], yirmi[19][1]], [20, '20', 'Öğrenci 20']);
+  const bos = rows({});
+  assert.equal(bos.length, 15);
+  assert.ok(bos.every((r) => r.length === 8 && r.join('') === ''), 'padding rows carry no number');
+
+  const kasim = yap('aylik_rapor', { ay: 'Kasım' });
+  assert.equal(kasim.find((x) => x.t === 'h1').x, 'KASIM AYI FAALİYET RAPORU');
+  const gunler = h2ardi(kasim, '4. Belirli Gün ve Haftalar').items;
+  assert.deepEqual(gunler, duz(T.belirliGunler()).filter((g) => g[0] === 'Kasım').map((g) => g[1]));
+  assert.ok(gunler.length > 0);
+  assert.equal(h2ardi(kasim, '6. Destek / Telafi Gereken Öğrenciler').x, 'Bu ay için destek gerektiren öğrenci belirlenmemiştir.');
+  assert.deepEqual(kasim.find((x) => x.t === 'sign').names, ['Ayşe Kaya\nTürkçe Öğretmeni']);
+
+  // The panel passes the vice-principal's title as the subject: it signs unchanged.
+  const my = yap('aylik_rapor', {}, { ...P, brans: 'Müdür Yardımcısı' });
+  assert.deepEqual(my.find((x) => x.t === 'sign').names, ['Ayşe Kaya\nMüdür Yardımcısı']);
+
+  const izin = yap('pan_izin', { tur: 'Resmî tatil izni', cikis: '2027-04-22', donus: '2027-04-25' });
+  assert.equal(izin[0].x, 'ATATÜRK ANADOLU LİSESİ MÜDÜRLÜĞÜNE');
+  assert.match(izin[1].x, /22\.04\.2027 – 25\.04\.2027 tarihleri arasında resmî tatil izni kullanmasına/);
+  assert.deepEqual(izin.find((x) => x.t === 'sign').names, ['', '', '08.03.2027\nVeli imzası'], 'date and signature on the right');
+  const deo = yap('deo_program', { program: 'Pazartesi - 09:00 - Türkçe\nSalı - 10:00 - Matematik - Can Er - fazla' }).find((x) => x.t === 'table');
+  assert.deepEqual(deo.rows.slice(0, 2), [['Pazartesi', '09:00', 'Türkçe', 'Ayşe Kaya'], ['Salı', '10:00', 'Matematik', 'Can Er - fazla']]);
+  assert.equal(deo.rows.length, 5);
+  for (const id of ['aylik_rapor', 'pan_belletmen', 'pan_izin', 'pan_etut', 'evde_takip', 'evde_rapor', 'deo_program', 'deo_izleme', 'deo_veli']) {
+    assert.equal(T.get(id).kaynak, 'Özgün metin', id);
+  }
+});

@@ -78,7 +78,7 @@ test('both start pages hold the core templates; the teacher\'s page adds its 17 
   const tala = SAYFALAR.tala.T.map((r) => r.id), vemo = SAYFALAR.vemo.T.map((r) => r.id);
   // Templates of the teacher's plan screens, which the panel does not load.
   const plan = ['cocuk_kulup', 'kulup_yillik', 'kulup_aylik', 'perf_excel', 'bep_zep', 'egz_sec'];
-  assert.equal(tala.length, 55 + plan.length);
+  assert.equal(tala.length, 64 + plan.length);
   assert.deepEqual([...vemo], [...tala.filter((id) => !id.startsWith('ev_') && !plan.includes(id))]);
 });
 
@@ -128,6 +128,7 @@ const ORNEKLER = {
   kulup: [{ kulup: 'Satranç Kulübü', belge: 'Genel kurul tutanağı' }, ['2026-2027 EĞİTİM-ÖĞRETİM YILI SATRANÇ KULÜBÜ GENEL KURUL TUTANAĞI',
     'SEÇİLEN YÖNETİM KURULU', 'Başkan Yardımcısı', 'Danışman Öğretmen']],
   nobet_defter: [{}, ['NÖBET DEFTERİ', 'Olaylar / gözlemler', 'Alınan önlem']],
+  aylik_rapor: [{ ay: 'Kasım' }, ['KASIM AYI FAALİYET RAPORU', '4. Belirli Gün ve Haftalar', 'Öğretmenler Günü (24 Kasım)', 'Bilgilerinize arz ederim.']],
   proj_p4006: [{ proje: 'Suyun arıtılması' }, ['TÜBİTAK 4006 BİLİM FUARI PROJE TASLAĞI', 'ADIM ADIM REHBER', 'TAKVİM', 'TASLAK', 'SONUÇ RAPORU']],
 };
 

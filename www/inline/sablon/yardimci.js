@@ -55,11 +55,12 @@ var TALA = (function (T) {
   // The school's name without a trailing "Müdürlüğü", for addressee lines.
   function okulAdi(p) { return al(p, 'okul').replace(/\s*müdürlüğü\s*$/i, '').trim(); }
 
-  // Signature title of a teacher of a subject.
+  // Signature title of a teacher of a subject. A title already (a teacher's, or the
+  // vice-principal's that the panel passes) signs unchanged.
   function ogrUnvan(ders) {
     ders = deger(ders).trim();
     if (!ders) return 'Öğretmen';
-    return T.kucuk(ders).indexOf('öğretmen') >= 0 ? ders : ders + ' Öğretmeni';
+    return /öğretmen|müdür/.test(T.kucuk(ders)) ? ders : ders + ' Öğretmeni';
   }
 
   // Source status of a data item as its on-screen tag.

@@ -165,3 +165,29 @@ test('shared forms: study roll, monthly report, petitions and signatures', () =>
     assert.equal(T.get(id).kaynak, 'Özgün metin', id);
   }
 });
+
+test('template add-ons: loaded twice without doubles, club name, default steps, principal, "|" rows', async () => {
+  const fs = await import('node:fs');
+  const vm = await import('node:vm');
+  const sayfa = loadPage('tala/index.html');
+  const K = sayfa.TALA;
+  const n = K.T.length;
+  vm.runInContext(fs.readFileSync(new URL('../../www/tala/sablon-ek.js', import.meta.url), 'utf8'), sayfa);
+  assert.equal(K.T.length, n, 'a second load adds nothing');
+  const kur = (id, f = {}, p = P) => duz(K.get(id).build(p, { egitim_yili: '2026-2027', ...f }));
+  const kv = (b) => Object.fromEntries(b.find((x) => x.t === 'kv').rows);
+  assert.equal(kv(kur('kulup_toplanti', { kulup: 'Diğer (yazınız)' })).Kulüp, '…………');
+  assert.equal(kv(kur('kulup_toplanti', { kulup: 'Diğer (yazınız)', kulup_diger: 'Ebru Kulübü' })).Kulüp, 'Ebru Kulübü');
+  assert.equal(kv(kur('kulup_toplanti', { kulup: 'Satranç Kulübü' })).Kulüp, 'Satranç Kulübü');
+  assert.ok(K.get('kulup_toplanti').alan[0].opts.includes('Sivil Savunma Kulübü'), 'the plan data\'s club list');
+  const egz = kur('egz_haftalik');
+  assert.equal(egz.find((x) => x.t === 'h1').x, '2026-2027 EĞİTİM-ÖĞRETİM YILI EGZERSİZ (DERS DIŞI EĞİTİM) PLANI');
+  assert.deepEqual(egz.find((x) => x.t === 'ol').items, ['Isınma ve hatırlatma', 'Çalışma', 'Pekiştirme', 'Kısa değerlendirme']);
+  assert.deepEqual(kur('mm_unite').find((x) => x.t === 'sign').names, ['Ayşe Kaya\nÖğretmen', 'Hüseyin Yıldız\nOkul müdürü']);
+  assert.equal(kur('mm_unite').filter((x) => x.t === 'h2').length, 15);
+  const t = (f) => kur('be_dagilim', f).find((x) => x.t === 'table').rows;
+  assert.deepEqual(t({ satirlar: ' A Ltd. | 5 |3| Ali | fazla | daha\nB A.Ş.' }), [['A Ltd.', '5', '3', 'Ali'], ['B A.Ş.', '', '', '']]);
+  assert.deepEqual(t({}), [['', '', '', ''], ['', '', '', ''], ['', '', '', '']]);
+  assert.equal(kv(kur('be_gun', { tarih: '2027-03-08' })).Tarih, '2027-03-08', 'dates as stored');
+  assert.equal(kur('sg_istek', {}, { ...P, okul: '' }).find((x) => x.t === 'center' && /Müdürlüğüne$/.test(x.x)).x, 'Okul Müdürlüğüne');
+});

@@ -111,9 +111,10 @@ test('search: Turkish letters folded, every word must match, select options coun
   for (const id of ['rehber_ogrenci_gorusme', 'rehber_veli_gorusme', 'rehber_ev_ziyareti', 'rehber_aile_bilgi', 'rehber_gozlem',
     'rehber_rpd_yonlendirme', 'rpd', 'ev_rehber_yilsonu']) assert.ok(rehber.includes(id), id);
   assert.ok(!rehber.includes('nobet'));
-  // "Takdir" is only an option of the award form's select; "İYEP" folds to "iyep".
+  // "Takdir" is only an option of the award form's select; "İYEP" folds to "iyep" (also a plan
+  // type of the weekly course plan).
   assert.deepEqual(bul('takdir'), ['ev_odul']);
-  assert.deepEqual(bul('İYEP'), ['ev_iyep']);
+  assert.deepEqual(bul('İYEP'), ['egz_haftalik', 'ev_iyep']);
   assert.deepEqual(bul('nöbet gezi'), []);
   assert.equal(T.norm('IĞDIR İçel Şüphe Çökük Millî'), 'igdir icel suphe cokuk milli');
 });

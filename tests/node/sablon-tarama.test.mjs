@@ -128,7 +128,7 @@ const ORNEKLER = {
   nobet: [{}, ['ÖĞRETMEN NÖBET ÇİZELGESİ', 'Pazartesi', 'Cuma', 'Nöbet yeri']],
   ok: [{ tur: 'Sene başı (Eylül)', no: '1' }, ['2026-2027 EĞİTİM-ÖĞRETİM YILI SENE BAŞI (EYLÜL) ÖĞRETMENLER KURULU TUTANAĞI',
     'ALINAN KARARLAR', 'karar verildi.', 'KATILIMCILAR', 'Kurul Başkanı (Okul Müdürü)']],
-  sok: [{ sinif: '3-A' }, ['3-A SINIFI 2. DÖNEM ŞUBE ÖĞRETMENLER KURULU TUTANAĞI', 'İlkokullarda şube öğretmenler kurulu', 'KURUL ÜYELERİ']],
+  sok: [{ sinif: '3-A', donem: '2. Dönem' }, ['3-A SINIFI 2. DÖNEM ŞUBE ÖĞRETMENLER KURULU TUTANAĞI', 'İlkokullarda şube öğretmenler kurulu', 'KURUL ÜYELERİ']],
   veli_davet: [{ sinif: '5-B', saat: '15:00' }, ['VELİ TOPLANTISI DAVETİ', 'Sayın Veli,', 'VELİ DÖNÜŞ BÖLÜMÜ']],
   kulup: [{ kulup: 'Satranç Kulübü', belge: 'Genel kurul tutanağı' }, ['2026-2027 EĞİTİM-ÖĞRETİM YILI SATRANÇ KULÜBÜ GENEL KURUL TUTANAĞI',
     'SEÇİLEN YÖNETİM KURULU', 'Başkan Yardımcısı', 'Danışman Öğretmen']],

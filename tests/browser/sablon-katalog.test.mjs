@@ -39,6 +39,8 @@ test('the strip lists the new categories in order, the search finds them, and th
   }, [PROFIL, Object.fromEntries(Object.keys(KATLAR).map((k) => [k, true]))]);
   await p.goto(h.url + 'tala/');
   await p.waitForSelector('#work h2');
+  assert.equal(await p.locator('#work h2').first().textContent(), 'Hoş geldiniz');
+  assert.equal(await p.locator('#work button:has-text("Profilimi gir")').count(), 0, 'the profile is complete');
   for (const [kat, basliklar] of Object.entries(KATLAR)) {
     const l = await p.locator(`#cats .kat[data-kat="${kat}"] li button`).allTextContents();
     assert.deepEqual(l, basliklar, kat);

@@ -21,7 +21,9 @@ const BEKLENEN = {
       'Konu : Zümre toplantısı hk', 'TÜRKÇE ZÜMRE ÖĞRETMENLERİ', 'Birinci satır ığüşöç', 'İkinci satır İĞÜŞÖÇ',
       'Dördüncü satır', 'a<b & c>d "tırnak" \'kesme\' sonu', '1. Açılış ve yoklama', '• Şenlik', 'Çağla Işık',
       'Adı Soyadı: ……', '1. Aşağıdakilerden hangisi doğrudur? (10 puan)', 'B) İkinci', 'Cevap: Beklenen yanıt',
-      'Mehmet Şahin', 'İsmail Ünal', 'UYGUNDUR', 'Hüseyin YILDIZ', 'Okul Müdürü'],
+      'Mehmet Şahin', 'İsmail Ünal', 'UYGUNDUR', 'Hüseyin YILDIZ', 'Okul Müdürü', 'Genişlikli tablo satırı'],
+    // Lines of a justified paragraph keep their word spacing (a stretched line spreads them out).
+    satir: ['Birinci satır ığüşöç', 'İkinci satır İĞÜŞÖÇ', 'Üçüncü satır'],
     yok: ['GÖRÜNMEMELİ', 'resmî kaynak'],
   },
   yatay: {
@@ -102,7 +104,9 @@ test('LibreOffice turns every fixture into an A4 PDF of the asked orientation wi
       const [kisa, uzun] = b.yatay ? [h, w] : [w, h];
       assert.ok(Math.abs(kisa - 595.3) < 1 && Math.abs(uzun - 841.9) < 1, `${ad}: A4 ${b.yatay ? 'landscape' : 'portrait'}, got ${w} x ${h}`);
     }
-    const text = bosluk(calistir('pdftotext', ['-layout', pdf, '-']).stdout);
+    const ham = calistir('pdftotext', ['-layout', pdf, '-']).stdout;
+    for (const w of b.satir || []) assert.ok(ham.includes(w), `${ad}: "${w}" is not stretched\n${ham}`);
+    const text = bosluk(ham);
     for (const w of b.var) assert.ok(text.includes(w), `${ad}: PDF text holds "${w}"\n${text}`);
     for (const w of b.yok || []) assert.ok(!text.includes(w), `${ad}: PDF text lacks "${w}"`);
   }

@@ -24,7 +24,7 @@ test('paragraph blocks: spacing, alignment, weight, size and line breaks', () =>
     [{ t: 'center', x: 'T.C.' }, { al: 'center', after: 0, bold: true, text: 'T.C.' }],
     [{ t: 'h1', x: 'BAŞLIK' }, { al: 'center', after: 200, sz: 26, bold: true, text: 'BAŞLIK' }],
     [{ t: 'h2', x: 'GÜNDEM' }, { after: 80, bold: true, text: 'GÜNDEM' }],
-    [{ t: 'p', x: 'a\nb' }, { al: 'both', after: 120, text: 'a\nb' }],
+    [{ t: 'p', x: 'ab' }, { al: 'both', after: 120, text: 'ab' }],
     [{ t: 'note', x: 'Not' }, { after: 120, sz: 20, ital: true, text: 'Not' }],
   ]) {
     const ps = paragraflar(govde([b]));
@@ -40,19 +40,57 @@ test('paragraph blocks: spacing, alignment, weight, size and line breaks', () =>
       assert.match(r, new RegExp(`<w:sz w:val="${sz}"/>`));
     }
   }
-  // "a\nb": one paragraph, two runs, the second starting with a break.
-  const runs = paragraflar(govde([{ t: 'p', x: 'a\nb' }]))[0].match(/<w:r>[\s\S]*?<\/w:r>/g);
+  // A left-aligned "a\nb": one paragraph, two runs, the second starting with a break.
+  const runs = paragraflar(govde([{ t: 'note', x: 'a\nb' }]))[0].match(/<w:r>[\s\S]*?<\/w:r>/g);
   assert.equal(runs.length, 2);
   assert.doesNotMatch(runs[0], /<w:br\/>/);
   assert.match(runs[1], /<\/w:rPr><w:br\/><w:t xml:space="preserve">b<\/w:t>/);
+});
+
+test('justified text: one paragraph per line, spacing after the last only, no breaks', () => {
+  for (const [b, lines, after] of [
+    [{ t: 'p', x: 'Birinci satır <kalın> & uzun\nkısa\r\n\nson' }, ['Birinci satır &lt;kalın&gt; &amp; uzun', 'kısa', '', 'son'], 120],
+    [{ t: 'q', n: 3, x: 'Soru\nikinci satır', puan: 5 }, ['3. Soru', 'ikinci satır (5 puan)'], 60],
+  ]) {
+    const ps = paragraflar(govde([b])).slice(0, lines.length);
+    assert.deepEqual(ps.map(metin), lines, b.t);
+    ps.forEach((p, i) => {
+      assert.match(p, /<w:jc w:val="both"\/>/, b.t);
+      assert.doesNotMatch(p, /<w:br\/>/, b.t);
+      assert.match(p, new RegExp(`<w:spacing w:after="${i === lines.length - 1 ? after : 0}"/>`), `${b.t} line ${i}`);
+    });
+  }
+  assert.equal(xmllint(T.toDocXml([{ t: 'p', x: 'a\n\tb\nc' }])), '');
+});
+
+test('table widths and row heights: fixed grid in shares of the width, rows at least that tall', () => {
+  const tb = govde([{ t: 'table', head: ['A', 'B', 'C'], rows: [['1', '2', '3'], ['4']], widths: [1, 2, 1], rowH: 10 }]);
+  assert.match(tb, /<w:tblLayout w:type="fixed"\/>/);
+  assert.deepEqual(tb.match(/<w:gridCol w:w="\d+"\/>/g).map((x) => +/\d+/.exec(x)[0]), [2409, 4819, 2409]);
+  const rows = tb.match(/<w:tr>[\s\S]*?<\/w:tr>/g);
+  assert.doesNotMatch(rows[0], /trHeight/, 'the head row keeps its height');
+  for (const r of rows.slice(1)) {
+    assert.match(r, /^<w:tr><w:trPr><w:trHeight w:val="567" w:hRule="atLeast"\/><\/w:trPr><w:tc>/);
+    assert.deepEqual(r.match(/<w:tcW w:w="\d+" w:type="dxa"\/>/g).map((x) => +/\d+/.exec(x)[0]), [2409, 4819, 2409]);
+  }
+  assert.match(rows[0], /<w:tcPr><w:tcW w:w="2409" w:type="dxa"\/><w:shd /);
+  // Bad entries take the mean of the good ones; nothing usable keeps today's equal autofit columns.
+  const ort = govde([{ t: 'table', head: ['A', 'B'], rows: [['1', '2']], widths: [3, 'x'] }]);
+  assert.deepEqual(ort.match(/<w:gridCol w:w="\d+"\/>/g), Array(2).fill('<w:gridCol w:w="4819"/>'));
+  for (const widths of [undefined, [], [0, -1, 'a'], 'genis']) {
+    const x = govde([{ t: 'table', head: ['A', 'B'], rows: [['1', '2']], widths, rowH: 'yok' }]);
+    assert.match(x, /<w:tblLayout w:type="autofit"\/>/, String(widths));
+    assert.doesNotMatch(x, /tcW|trHeight/, String(widths));
+  }
+  assert.equal(xmllint(T.toDocXml([{ t: 'table', head: ['A', 'B'], rows: [['1', '2']], widths: [1, 3], rowH: 9999 }])), '');
+  assert.match(govde([{ t: 'table', rows: [['1']], rowH: 9999 }]), /w:val="14175"/, 'at most a page tall');
 });
 
 test('escaping and characters XML forbids: the part stays well-formed', () => {
   const x = 'a<b & c>d "t" \'k\'\u0000\u0001\u0008\u000b\u000c\u000e\u001f\ufffe\uffff\ud800|\udc00|😀\tson\r\nbir\riki';
   const xml = T.toDocXml([{ t: 'p', x }, { t: 'table', head: [x], rows: [[x]] }, { t: 'q', n: 1, x, sec: [x], cevap: x }]);
   assert.equal(xmllint(xml), '');
-  const p = paragraflar(xml)[0];
-  assert.equal(metin(p), 'a&lt;b &amp; c&gt;d &quot;t&quot; \'k\'||😀\tson\nbir\niki');
+  assert.deepEqual(paragraflar(xml).slice(0, 3).map(metin), ['a&lt;b &amp; c&gt;d &quot;t&quot; \'k\'||😀\tson', 'bir', 'iki']);
   assert.doesNotMatch(xml, /[\u0000-\u0008\u000b\u000c\u000e-\u001f\ufffe\uffff]/);
   assert.doesNotMatch(xml.replace(/[\ud800-\udbff][\udc00-\udfff]/g, ''), /[\ud800-\udfff]/);
   assert.match(xml, /^<\?xml version="1\.0" encoding="UTF-8" standalone="yes"\?>\n<w:document xmlns:w="http:\/\/schemas\.openxmlformats\.org\/wordprocessingml\/2006\/main"><w:body>/);

@@ -44,6 +44,10 @@ test('every block type renders its HTML', () => {
     [{ t: 'table', head: ['A', 'B'], rows: [['1', 'x\ny'], ['2']], small: true, tall: true, optik: true },
       '<table class="grid small tall optik"><thead><tr><th>A</th><th>B</th></tr></thead><tbody><tr><td>1</td><td>x<br>y</td></tr><tr><td>2</td><td></td></tr></tbody></table>'],
     [{ t: 'table', rows: [['1']] }, '<table class="grid"><tbody><tr><td>1</td></tr></tbody></table>'],
+    [{ t: 'table', head: ['A', 'B'], rows: [['1', '2']], widths: [1, 3], rowH: 12 },
+      '<table class="grid" style="table-layout:fixed"><colgroup><col style="width:25%"><col style="width:75%"></colgroup>' +
+      '<thead><tr><th>A</th><th>B</th></tr></thead><tbody><tr style="height:12mm"><td>1</td><td>2</td></tr></tbody></table>'],
+    [{ t: 'table', rows: [['1']], widths: ['x'], rowH: -3 }, '<table class="grid"><tbody><tr><td>1</td></tr></tbody></table>'],
     [{ t: 'table', head: [], rows: [] }, ''],
     [{ t: 'sign', names: ['Ali Can\nÖğretmen', 'Ayşe'] }, '<div class="sign"><div><div class="line"></div>Ali Can<br>Öğretmen</div><div><div class="line"></div>Ayşe</div></div>'],
     [{ t: 'onay', x: 'UYGUNDUR', tarih: '08.03.2027', ad: 'Hüseyin Yıldız', unvan: 'Okul Müdürü' },

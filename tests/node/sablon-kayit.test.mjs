@@ -33,9 +33,11 @@ test('the registry keeps the first record of an id, whichever way it is added', 
 });
 
 test('the core registers its templates in sidebar order; build falls back to the defaults', () => {
-  assert.deepEqual(ids(T.T).slice(0, 20), ['zumre', 'ok_cagri', 'komisyon', 'isg', 'omy', 'psiko', 'rpd',
-    'rehber_ogrenci_gorusme', 'rehber_veli_gorusme', 'rehber_ev_ziyareti', 'rehber_aile_bilgi', 'rehber_gozlem',
-    'rehber_rpd_yonlendirme', 'nobet', 'rubrik', 'proj_p4006', 'proj_petw', 'proj_perasmus', 'proj_podev', 'proj_pokul']);
+  assert.deepEqual(ids(T.T).slice(0, 38), ['zumre', 'ok_cagri', 'ok_gundem', 'sok', 'ok', 'rpd_karar', 'komisyon', 'isg', 'omy', 'psiko', 'rpd',
+    'gunluk_plan', 'veli_onam', 'veli', 'veli_davet', 'veli_imza', 'kulup', 'sek', 'belirli', 'rehber_ogrenci_gorusme',
+    'rehber_veli_gorusme', 'rehber_ev_ziyareti', 'rehber_aile_bilgi', 'rehber_gozlem', 'rehber_rpd_yonlendirme', 'sinif_rehberlik',
+    'nobet', 'nobet_defter', 'proje_secim', 'proje_dagitim', 'rubrik', 'etw_rapor', 'bep', 'proj_p4006', 'proj_petw', 'proj_perasmus',
+    'proj_podev', 'proj_pokul']);
   assert.equal(T.T.filter((r) => r.id.startsWith('ev_')).length, 17);
   assert.equal(T.get('yok'), null);
   assert.deepEqual(JSON.parse(JSON.stringify(T.build('yok', {}))), [{ t: 'note', x: 'Şablon bulunamadı.' }]);
@@ -109,9 +111,10 @@ test('search: Turkish letters folded, every word must match, select options coun
   for (const id of ['rehber_ogrenci_gorusme', 'rehber_veli_gorusme', 'rehber_ev_ziyareti', 'rehber_aile_bilgi', 'rehber_gozlem',
     'rehber_rpd_yonlendirme', 'rpd', 'ev_rehber_yilsonu']) assert.ok(rehber.includes(id), id);
   assert.ok(!rehber.includes('nobet'));
-  // "Takdir" is only an option of the award form's select; "İYEP" folds to "iyep".
+  // "Takdir" is only an option of the award form's select; "İYEP" folds to "iyep" (also a plan
+  // type of the weekly course plan).
   assert.deepEqual(bul('takdir'), ['ev_odul']);
-  assert.deepEqual(bul('İYEP'), ['ev_iyep']);
+  assert.deepEqual(bul('İYEP'), ['egz_haftalik', 'ev_iyep']);
   assert.deepEqual(bul('nöbet gezi'), []);
   assert.equal(T.norm('IĞDIR İçel Şüphe Çökük Millî'), 'igdir icel suphe cokuk milli');
 });

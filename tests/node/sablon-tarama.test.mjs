@@ -78,8 +78,13 @@ test('both start pages hold the core templates; the teacher\'s page adds its 17 
   const tala = SAYFALAR.tala.T.map((r) => r.id), vemo = SAYFALAR.vemo.T.map((r) => r.id);
   // Templates of the teacher's plan screens, which the panel does not load.
   const plan = ['cocuk_kulup', 'kulup_yillik', 'kulup_aylik', 'perf_excel', 'bep_zep', 'sa_analiz', 'egz_sec'];
-  assert.equal(tala.length, 37 + plan.length);
-  assert.deepEqual([...vemo], [...tala.filter((id) => !id.startsWith('ev_') && !plan.includes(id))]);
+  // The teacher's template add-ons.
+  const ek = ['mm_unite', 'mm_cikti', 'mm_beceri', 'mm_kanit', 'mm_surec', 'egz_haftalik', 'kulup_toplanti', 'kulup_katilim',
+    'kulup_toplum', 'kulup_yilsonu', 'kulup_belge', 'rehber_etkinlik', 'be_devam', 'be_gun', 'be_ay', 'be_not', 'be_fesih',
+    'be_dekont', 'be_dagilim', 'be_ziyaret', 'be_plan', 'sg_istek', 'sg_izleme'];
+  assert.equal(tala.length, 64 + plan.length + ek.length);
+  for (const id of ek) assert.ok(tala.includes(id), id);
+  assert.deepEqual([...vemo], [...tala.filter((id) => !id.startsWith('ev_') && !plan.includes(id) && !ek.includes(id))]);
 });
 
 test('every template builds a valid block list from empty, default, hostile and oddly typed values; xmllint accepts every Word part', () => {
@@ -121,6 +126,17 @@ const ORNEKLER = {
   ev_dyk: [{ konular: '1;Sözcükte anlam\n2;Cümlede anlam', hafta: '40' }, ['2026-2027 EĞİTİM-ÖĞRETİM YILI DYK KURS PLANI VE YOKLAMA',
     'KURS PLANI', 'YOKLAMA ÇİZELGESİ', 'Sözcükte anlam', 'Tarih: 08.03.2027']],
   nobet: [{}, ['ÖĞRETMEN NÖBET ÇİZELGESİ', 'Pazartesi', 'Cuma', 'Nöbet yeri']],
+  ok: [{ tur: 'Sene başı (Eylül)', no: '1' }, ['2026-2027 EĞİTİM-ÖĞRETİM YILI SENE BAŞI (EYLÜL) ÖĞRETMENLER KURULU TUTANAĞI',
+    'ALINAN KARARLAR', 'karar verildi.', 'KATILIMCILAR', 'Kurul Başkanı (Okul Müdürü)']],
+  sok: [{ sinif: '3-A', donem: '2. Dönem' }, ['3-A SINIFI 2. DÖNEM ŞUBE ÖĞRETMENLER KURULU TUTANAĞI', 'İlkokullarda şube öğretmenler kurulu', 'KURUL ÜYELERİ']],
+  veli_davet: [{ sinif: '5-B', saat: '15:00' }, ['VELİ TOPLANTISI DAVETİ', 'Sayın Veli,', 'VELİ DÖNÜŞ BÖLÜMÜ']],
+  kulup: [{ kulup: 'Satranç Kulübü', belge: 'Genel kurul tutanağı' }, ['2026-2027 EĞİTİM-ÖĞRETİM YILI SATRANÇ KULÜBÜ GENEL KURUL TUTANAĞI',
+    'SEÇİLEN YÖNETİM KURULU', 'Başkan Yardımcısı', 'Danışman Öğretmen']],
+  nobet_defter: [{}, ['NÖBET DEFTERİ', 'Olaylar / gözlemler', 'Alınan önlem']],
+  mm_unite: [{ ders: 'Fen Bilimleri', unite: 'Kuvvet ve Enerji' }, ['2026-2027 EĞİTİM-ÖĞRETİM YILI MAARİF MODELİ ÜNİTE / TEMA PLANI',
+    'ÖĞRENME ÇIKTILARI', 'ÖĞRENME KANITLARI', 'Okul müdürü']],
+  sg_istek: [{ sinav: 'LGS', gorev: 'Gözetmen' }, ['Atatürk Anadolu Lisesi Müdürlüğüne', 'AÇIKLAMA', 'Gözetmen']],
+  aylik_rapor: [{ ay: 'Kasım' }, ['KASIM AYI FAALİYET RAPORU', '4. Belirli Gün ve Haftalar', 'Öğretmenler Günü (24 Kasım)', 'Bilgilerinize arz ederim.']],
   proj_p4006: [{ proje: 'Suyun arıtılması' }, ['TÜBİTAK 4006 BİLİM FUARI PROJE TASLAĞI', 'ADIM ADIM REHBER', 'TAKVİM', 'TASLAK', 'SONUÇ RAPORU']],
 };
 

@@ -21,9 +21,12 @@ function home() {
     text: 'Gündem maddelerinin yanındaki etiketler: «resmî kaynak» maddenin mevzuata dayandığını, «uygulama örneği» ' +
       'okullarda yaygın bir uygulama olduğunu, «doğrulanmadı» ise kullanmadan önce kontrol etmeniz gerektiğini gösterir.'
   }));
-  w.appendChild(h('div', { class: 'bar' }, [
-    h('button', { type: 'button', on: { click: function () { cagir('profil'); } } }, 'Profilimi gir')
-  ]));
+  // The call to enter the profile is only for a profile still missing its name or school.
+  if (profilEksik()) {
+    w.appendChild(h('div', { class: 'bar' }, [
+      h('button', { type: 'button', on: { click: function () { cagir('profil'); } } }, 'Profilimi gir')
+    ]));
+  }
   w.appendChild(h('h3', { text: 'Bölümler' }));
   var bolumler = h('div', { class: 'bolumler' });
   sablonGruplari('').forEach(function (g) {

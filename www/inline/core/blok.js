@@ -62,6 +62,26 @@ var TALA = (function (T) {
     return { n: n, head: h.length ? pad(h) : null, rows: r.map(pad) };
   }
 
+  // Column widths of a table block (widths: one positive number per column, any unit) as shares
+  // of the whole, or null for equal columns (no widths, or none of them usable). A missing or bad
+  // entry takes the mean of the good ones.
+  function tabloOran(widths, n) {
+    if (!Array.isArray(widths) || !n) return null;
+    var v = [], iyi = [];
+    for (var i = 0; i < n; i++) {
+      var x = Number(widths[i]);
+      v.push(isFinite(x) && x > 0 ? x : 0);
+      if (v[i]) iyi.push(v[i]);
+    }
+    if (!iyi.length) return null;
+    var ort = iyi.reduce(function (a, b) { return a + b; }, 0) / iyi.length;
+    v = v.map(function (x) { return x || ort; });
+    var top = v.reduce(function (a, b) { return a + b; }, 0);
+    return v.map(function (x) { return x / top; });
+  }
+  // Minimum row height of a table block in millimetres (rowH), 0 for none; at most a page.
+  function satirYuk(h) { h = Number(h); return isFinite(h) && h > 0 ? Math.min(h, 250) : 0; }
+
   function bosSatir(n) { n = Math.floor(Number(n) || 0); return Math.max(0, Math.min(n, 200)); }
   function varMi(v) { return v != null && String(v) !== ''; }
   function dogruMu(secenek, dogru) { return varMi(dogru) && str(secenek).charAt(0) === str(dogru); }
@@ -71,13 +91,16 @@ var TALA = (function (T) {
   }
   function escBr(s) { return esc(s).replace(/\n/g, '<br>'); }
 
-  function htmlTablo(cls, head, rows, kv) {
+  function htmlTablo(cls, head, rows, kv, widths, rowH) {
     var tb = tabloSatirlari(head, rows);
     if (!tb.n) return '';
-    var s = '<table class="' + cls + '">';
+    var oran = tabloOran(widths, tb.n), yuk = satirYuk(rowH);
+    var s = '<table class="' + cls + '"' + (oran ? ' style="table-layout:fixed"' : '') + '>';
+    if (oran) s += '<colgroup>' + oran.map(function (x) { return '<col style="width:' + (Math.round(x * 10000) / 100) + '%">'; }).join('') + '</colgroup>';
+    var tr = yuk ? '<tr style="height:' + yuk + 'mm">' : '<tr>';
     if (tb.head) s += '<thead><tr>' + tb.head.map(function (c) { return '<th>' + escBr(c) + '</th>'; }).join('') + '</tr></thead>';
     s += '<tbody>' + tb.rows.map(function (r) {
-      return '<tr>' + r.map(function (c, i) {
+      return tr + r.map(function (c, i) {
         return kv && i === 0 ? '<th>' + escBr(c) + '</th>' : '<td>' + escBr(c) + '</td>';
       }).join('') + '</tr>';
     }).join('') + '</tbody></table>';
@@ -101,7 +124,7 @@ var TALA = (function (T) {
     },
     table: function (b) {
       var cls = 'grid' + (b.small ? ' small' : '') + (b.tall ? ' tall' : '') + (b.optik ? ' optik' : '');
-      return htmlTablo(cls, b.head, b.rows, false);
+      return htmlTablo(cls, b.head, b.rows, false, b.widths, b.rowH);
     },
     sign: function (b) {
       var n = dizi(b.names);
@@ -196,6 +219,8 @@ var TALA = (function (T) {
   T.hazirla = hazirla;
   T.tabloSatirlari = tabloSatirlari;
   T.bosSatir = bosSatir;
+  T.tabloOran = tabloOran;
+  T.satirYuk = satirYuk;
   T.dogruMu = dogruMu;
   T.esc = esc;
   T.toHtml = toHtml;

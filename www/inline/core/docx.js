@@ -35,8 +35,24 @@ var TALA = (function (T) {
   // o: al (left/center/right/both), after, b, i, sz, tab (right tab stop position).
   // on: markup written right before the paragraph (table row/cell tags); son: the paragraph closes a cell.
   // One run per line, each line after the first starting with a break; tabs become tab elements.
+  // A justified paragraph is written one paragraph per line instead (spacing after the last only):
+  // word processors stretch the line before a break across the whole width.
   var basOnbellek = {};
   function para(w, text, o, on, son) {
+    if (o.al === 'both') {
+      var x0 = xesc(text);
+      if (x0.indexOf('\n') >= 0) {
+        var satirlar = x0.split('\n'), son0 = satirlar.length - 1, ara = {};
+        for (var k in o) if (o.hasOwnProperty(k)) ara[k] = o[k];
+        ara.after = 0;
+        satirlar.forEach(function (l, i) { satirYaz(w, l, i < son0 ? ara : o, i ? '' : on, i === son0 && son); });
+        return;
+      }
+    }
+    satirYaz(w, xesc(text), o, on, son);
+  }
+  // x: the escaped text of one paragraph.
+  function satirYaz(w, x, o, on, son) {
     var after = o.after == null ? 120 : o.after;
     var k = (on || '') + '|' + after + '|' + (o.al || '') + '|' + (o.tab || '') + '|' + (o.b ? 'b' : '') + (o.i ? 'i' : '') + (o.sz || 24);
     var bas = basOnbellek[k];
@@ -47,7 +63,6 @@ var TALA = (function (T) {
       var r = '<w:r>' + rPr(o);
       bas = basOnbellek[k] = { p: p + r + RUN_T, r: r };
     }
-    var x = xesc(text);
     if (x.indexOf('\n') < 0 && x.indexOf('\t') < 0) {
       w.push(bas.p, x, son ? SON_HUCRE : '</w:t></w:r></w:p>');
       return;
@@ -72,24 +87,34 @@ var TALA = (function (T) {
   };
   var BASLIK_TC = '<w:tc><w:tcPr><w:shd w:val="clear" w:color="auto" w:fill="D9D9D9"/></w:tcPr>';
 
-  // Full-width table with autofit layout; the grid of equal columns is only what the schema asks
-  // for, the word processor sizes the columns itself.
+  // Full-width table. Without widths: autofit layout, the grid of equal columns is only what the
+  // schema asks for and the word processor sizes the columns itself. With widths (o.oran, shares
+  // of the width): fixed layout, each cell as wide as its grid column. o.yuk: minimum row height of
+  // the body rows in twips.
   function tablo(w, o, ctx) {
     var n = o.n;
     if (!n || !o.rows.length && !o.head) return;
-    var col = '<w:gridCol w:w="' + Math.floor(ctx.genislik / n) + '"/>';
-    w.push(TBL_PR[o.kenar || 'cizgili']);
-    for (var i = 0; i < n; i++) w.push(col);
+    var gen = [], i;
+    for (i = 0; i < n; i++) gen.push(o.oran ? Math.floor(ctx.genislik * o.oran[i]) : Math.floor(ctx.genislik / n));
+    w.push(o.oran ? TBL_PR[o.kenar || 'cizgili'].replace('autofit', 'fixed') : TBL_PR[o.kenar || 'cizgili']);
+    for (i = 0; i < n; i++) w.push('<w:gridCol w:w="' + gen[i] + '"/>');
     w.push('</w:tblGrid>');
+    var tcW = function (i) { return o.oran ? '<w:tcW w:w="' + gen[i] + '" w:type="dxa"/>' : ''; };
+    var tc = [], th = [];
+    for (i = 0; i < n; i++) {
+      tc.push(o.oran ? '<w:tc><w:tcPr>' + tcW(i) + '</w:tcPr>' : '<w:tc>');
+      th.push(o.oran ? BASLIK_TC.replace('<w:tcPr>', '<w:tcPr>' + tcW(i)) : BASLIK_TC);
+    }
+    var tr = o.yuk ? '<w:tr><w:trPr><w:trHeight w:val="' + o.yuk + '" w:hRule="atLeast"/></w:trPr>' : '<w:tr>';
     var sz = o.sz || 22;
     var hucre = { after: 0, sz: sz }, kalin = { after: 0, sz: sz, b: true };
     if (o.head) {
-      o.head.forEach(function (c, i) { para(w, c, kalin, i ? BASLIK_TC : '<w:tr>' + BASLIK_TC, true); });
+      o.head.forEach(function (c, i) { para(w, c, kalin, i ? th[i] : '<w:tr>' + th[i], true); });
       w.push('</w:tr>');
     }
     o.rows.forEach(function (r) {
       r.forEach(function (c, i) {
-        var on = i ? '<w:tc>' : '<w:tr><w:tc>';
+        var on = i ? tc[i] : tr + tc[i];
         if (o.hucre) { w.push(on); o.hucre(w, c, i); w.push('</w:tc>'); }
         else para(w, c, o.kv && i === 0 ? kalin : hucre, on, true);
       });
@@ -132,7 +157,8 @@ var TALA = (function (T) {
     },
     table: function (w, b, ctx) {
       var tb = T.tabloSatirlari(b.head, b.rows);
-      tablo(w, { n: tb.n, head: tb.head, rows: tb.rows, sz: b.small ? 16 : 22 }, ctx);
+      var oran = T.tabloOran(b.widths, tb.n), yuk = T.satirYuk(b.rowH);
+      tablo(w, { n: tb.n, head: tb.head, rows: tb.rows, sz: b.small ? 16 : 22, oran: oran, yuk: yuk ? Math.round(yuk * 56.7) : 0 }, ctx);
     },
     ogr: function (w, b, ctx) {
       var x = dizi(b.x);

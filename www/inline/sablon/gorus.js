@@ -47,8 +47,8 @@ var TALA = (function (T) {
     [/rehberlik|psikososyal|bep|kaynaştırma/, 'Rehberlik ve psikososyal destek çalışmaları ile özel eğitim ihtiyacı olan ve kaynaştırma yoluyla ' +
       'eğitim alan öğrenciler için yapılacak çalışmalar görüşüldü; BEP\'lerin BEP geliştirme biriminde zamanında hazırlanması ve uygulanması istendi.']
   ];
-  var KURUL_GENEL = 'Konu kurul üyelerince ayrıntılı olarak görüşüldü; üyelerin görüş ve önerileri alındıktan sonra verilen karar ' +
-    'kararlar bölümünde yer almaktadır.';
+  var KURUL_GENEL = 'Konu kurul üyelerince ayrıntılı olarak görüşüldü; üyelerin görüş ve önerileri alındı. Konuya ilişkin karar ' +
+    '"Alınan Kararlar" bölümünde yazılıdır.';
 
   var ILK = [
     [/güçlü/, 'Öğrencilerin güçlü ve gelişmeye açık yönleri sınıf içi gözlemlerle belirlendi; okuma-yazma sürecinde desteğe ihtiyaç ' +
@@ -110,7 +110,7 @@ var TALA = (function (T) {
         'dilenerek toplantı sona erdirildi.';
     }]
   ];
-  var DIGER_GENEL = 'Konu üyelerce görüşüldü; görüş ve öneriler alındıktan sonra verilen karar kararlar bölümünde yer almaktadır.';
+  var DIGER_GENEL = 'Konu üyelerce görüşüldü; görüş ve öneriler alındı. Konuya ilişkin karar "Alınan Kararlar" bölümünde yazılıdır.';
 
   function sec(liste, s, c) {
     for (var i = 0; i < liste.length; i++) {

@@ -6,7 +6,7 @@
 
   var A = T.ALAN, NOKTA = T.NOKTA;
 
-  function metinler(l) { return (Array.isArray(l) ? l : []).map(function (x) { return T.deger(x).trim(); }).filter(Boolean); }
+  var metinler = T.metinler;
   function satirlar(l) {
     return (Array.isArray(l) ? l : []).filter(Array.isArray).map(function (r) { return [T.deger(r[0]), T.deger(r[1])]; })
       .filter(function (r) { return r[0] || r[1]; });

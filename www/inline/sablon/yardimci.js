@@ -24,6 +24,9 @@ var TALA = (function (T) {
     return deger(s).split(/\r\n?|\n/).map(function (x) { return x.trim(); }).filter(Boolean);
   }
 
+  // A list from the data as its non-empty texts.
+  function metinler(a) { return dizi(a).map(deger).map(function (x) { return x.trim(); }).filter(Boolean); }
+
   // A count typed by the user: whole number clamped to 1…ust; empty, zero and non-numbers take
   // the default.
   function sayi(v, varsayilan, ust) {
@@ -52,11 +55,12 @@ var TALA = (function (T) {
   // The school's name without a trailing "Müdürlüğü", for addressee lines.
   function okulAdi(p) { return al(p, 'okul').replace(/\s*müdürlüğü\s*$/i, '').trim(); }
 
-  // Signature title of a teacher of a subject.
+  // Signature title of a teacher of a subject. A title already (a teacher's, or the
+  // vice-principal's that the panel passes) signs unchanged.
   function ogrUnvan(ders) {
     ders = deger(ders).trim();
     if (!ders) return 'Öğretmen';
-    return T.kucuk(ders).indexOf('öğretmen') >= 0 ? ders : ders + ' Öğretmeni';
+    return /öğretmen|müdür/.test(T.kucuk(ders)) ? ders : ders + ' Öğretmeni';
   }
 
   // Source status of a data item as its on-screen tag.
@@ -156,6 +160,7 @@ var TALA = (function (T) {
   T.al = al;
   T.yoksa = yoksa;
   T.lines = lines;
+  T.metinler = metinler;
   T.sayi = sayi;
   T.veri = veri;
   T.kaynakAdi = kaynakAdi;

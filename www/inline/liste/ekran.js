@@ -5,6 +5,8 @@
     '.la-onizleme{border:1px solid #e3d6cb;border-radius:8px;padding:8px;margin:6px 0;background:#fff;overflow:auto}' +
     '.la-onizleme table{border-collapse:collapse;margin:6px 0}.la-onizleme td,.la-onizleme th{border:1px solid #ddd;padding:2px 6px}' +
     '.la-msg{margin:4px 0}.la-msg.err{color:#b3261e}' +
+    // The box stays in the page (forms read it, scripts may fill it) but out of sight and out of the tab order.
+    'textarea.la-gizli{position:absolute!important;width:1px!important;height:1px!important;opacity:0!important;pointer-events:none;resize:none;overflow:hidden}' +
     '@media print{.la-editor,.la-dugmeler,.la-onizleme,.la-msg{display:none!important}}';
   var TURLER = [['', 'Yok say'], ['no', 'No'], ['adsoyad', 'Ad soyad'], ['ad', 'Ad'], ['soyad', 'Soyad'], ['sinif', 'Sınıf / şube'], ['brans', 'Branş']];
   var KABUL = '.xlsx,.xls,.csv,.txt,.docx';
@@ -56,8 +58,12 @@
   // Writes lines back into the hidden box and tells the page, as if typed.
   function kutuYaz(kutu, metin) {
     kutu.value = metin;
-    kutu.dispatchEvent(new Event('input', { bubbles: true }));
+    haber(kutu);
     if (kutu.__la) editorCiz(kutu);
+  }
+  function haber(kutu) {
+    kutu.__laKendi = true;
+    try { kutu.dispatchEvent(new Event('input', { bubbles: true })); } finally { kutu.__laKendi = false; }
   }
 
   function editorCiz(kutu) {
@@ -71,7 +77,7 @@
       giris.addEventListener('input', function () {
         satirlar[i] = giris.value;
         kutu.value = satirlar.join('\n');
-        kutu.dispatchEvent(new Event('input', { bubbles: true }));
+        haber(kutu);
       });
       var takas = function (j) {
         if (j < 0 || j >= satirlar.length) return;
@@ -203,8 +209,12 @@
     var editor = el('div', { class: 'la-editor' });
     kutu.parentNode.insertBefore(dugmeler, kutu);
     kutu.parentNode.insertBefore(editor, kutu.nextSibling);
-    kutu.style.display = 'none';
+    kutu.classList.add('la-gizli');
+    kutu.setAttribute('tabindex', '-1');
+    kutu.setAttribute('aria-hidden', 'true');
     kutu.__la = { tur: listeTuru(etiketMetni(kutu)), editor: editor, dugmeler: dugmeler };
+    // Text put into the box by someone else (a script, a restored form) redraws the rows.
+    kutu.addEventListener('input', function () { if (!kutu.__laKendi) editorCiz(kutu); });
     editorCiz(kutu);
   }
 

@@ -78,7 +78,11 @@ try {
   await page.fill('.olc input[type=search]', 'ışık gölge rubrik');
   const ara = await sure(() => { document.querySelector('.olc-durum').textContent = ''; }, '.olc button:text-is("Ara")',
     () => /eşleşme/.test(document.querySelector('.olc-durum').textContent));
-  console.log(`three-word search: ${ara} ms (target < 1000 ms)`);
+  console.log(`three-word search, first (pages read from IndexedDB): ${ara} ms (target < 1000 ms)`);
+  await page.fill('.olc input[type=search]', 'kesir harita deney');
+  const ara2 = await sure(() => { document.querySelector('.olc-durum').textContent = ''; }, '.olc button:text-is("Ara")',
+    () => /eşleşme/.test(document.querySelector('.olc-durum').textContent));
+  console.log(`three-word search, next: ${ara2} ms (target < 1000 ms)`);
   await page.click('.olc-sekmeler button:has-text("Etkinlik / Ölçme Aracı")');
   await page.selectOption('.olc select[aria-label="Sınıf"]', '9');
   await page.fill('.olc input[aria-label="Ders"]', 'Fizik');

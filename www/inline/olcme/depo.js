@@ -24,6 +24,7 @@
   // Opens the database, runs fn(stores) in one transaction, closes it. Resolves with what fn put
   // in the box once the transaction has completed.
   function islem(adlar, yaz, fn) {
+    if (yaz) bellek = null;
     return dbAc().then(function (db) {
       return new Promise(function (tamam, hata) {
         var kutu = { deger: undefined };
@@ -51,6 +52,20 @@
     return islem([ad], false, function (d, kutu) {
       d[ad].getAll().onsuccess = function (e) { kutu.deger = e.target.result || []; };
     });
+  }
+
+  // Books and pages with their normalised text, read once and kept until the next write: reading
+  // thousands of pages from IndexedDB takes seconds, a search over them in memory does not.
+  var bellek = null;
+  function icerik() {
+    if (bellek) return bellek;
+    var soz = Promise.all([hepsi('books'), hepsi('pages')]).then(function (v) {
+      v[1].forEach(function (s) { s.norm = norm(s.text); });
+      return { kitaplar: v[0], sayfalar: v[1] };
+    });
+    soz.catch(function () { if (bellek === soz) bellek = null; });
+    bellek = soz;
+    return soz;
   }
 
   function tohumOku() {

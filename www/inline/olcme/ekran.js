@@ -146,8 +146,8 @@
     var sonuc = el('div', { class: 'olc-sonuclar' });
     function calistir() {
       var r = null;
-      return Promise.all([hepsi('books'), hepsi('pages')]).then(function (v) {
-        r = ara(v[0], v[1], sorgu.value, sinif.value);
+      return icerik().then(function (v) {
+        r = ara(v.kitaplar, v.sayfalar, sorgu.value, sinif.value);
         TALA.bosalt(sonuc);
         if (r.hata) { durumGoster(r.hata, true); return; }
         durumGoster(r.sonuclar.length + ' sayfada eşleşme bulundu.');
@@ -164,6 +164,7 @@
         });
       }).catch(function (e) { durumGoster(e.message, true); });
     }
+    icerik().catch(function () {});
     sorgu.addEventListener('keydown', function (e) { if (e.key === 'Enter') { e.preventDefault(); calistir(); } });
     TALA.bosalt(panel);
     panel.appendChild(el('h3', { text: 'Kılavuzlarda ara' }));
@@ -181,8 +182,8 @@
     var tur = el('select', { 'aria-label': 'İçerik türü' }, TURLER.map(function (t) { return el('option', { value: t }, t); }));
     var cikti = el('textarea', { class: 'olc-cikti', readonly: '', 'aria-label': 'Taslak metni' });
     function olustur() {
-      return Promise.all([hepsi('books'), hepsi('pages')]).then(function (v) {
-        var r = taslak({ sinif: sinif.value, ders: ders.value, konu: konu.value, tur: tur.value }, v[0], v[1]);
+      return icerik().then(function (v) {
+        var r = taslak({ sinif: sinif.value, ders: ders.value, konu: konu.value, tur: tur.value }, v.kitaplar, v.sayfalar);
         if (r.hata) { durumGoster(r.hata, true); cikti.value = ''; return; }
         cikti.value = r.metin;
         durumGoster(r.eslesme ? r.eslesme + ' kaynak sayfa eşleşti.' : 'Kılavuzlarda eşleşen sayfa bulunamadı.');

@@ -46,7 +46,9 @@
     return (bas > 0 ? '…' : '') + t.slice(bas, son) + (son < t.length ? '…' : '');
   }
 
-  function trKarsilastir(a, b) { return yazi(a).localeCompare(yazi(b), 'tr'); }
+  // One collator for all comparisons: localeCompare with a locale builds one per call.
+  var TR_SIRA = typeof Intl !== 'undefined' ? new Intl.Collator('tr') : null;
+  function trKarsilastir(a, b) { return TR_SIRA ? TR_SIRA.compare(yazi(a), yazi(b)) : yazi(a).localeCompare(yazi(b), 'tr'); }
 
   // Search over stored books and pages: {hata} or {sonuclar: [{kitap, sayfa, puan}], kelimeler}.
   function ara(kitaplar, sayfalar, sorgu, sinif) {
@@ -59,7 +61,7 @@
       var b = s && kitapMap[s.bookId];
       if (!b) return;
       if (sinif && yazi(b.grade) !== yazi(sinif)) return;
-      var p = puan(norm(s.text), kel);
+      var p = puan(s.norm || norm(s.text), kel);
       if (p > 0) sonuc.push({ kitap: b, sayfa: s, puan: p });
     });
     sonuc.sort(function (a, b) {
@@ -235,7 +237,7 @@
     (sayfalar || []).forEach(function (s, i) {
       var b = s && kitapMap[s.bookId];
       if (!b) return;
-      var p = puan(norm(s.text), kel);
+      var p = puan(s.norm || norm(s.text), kel);
       if (p > 0 && p >= esik) aday.push({ kitap: b, sayfa: s, puan: p, i: i });
     });
     aday.sort(function (a, b) { return b.puan - a.puan || a.i - b.i; });

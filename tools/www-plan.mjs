@@ -13,6 +13,7 @@
 // line of its own: `/* @ekle PATH */`.
 import fs from 'node:fs';
 import path from 'node:path';
+import zlib from 'node:zlib';
 import { fileURLToPath } from 'node:url';
 
 export const KOK = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
@@ -34,6 +35,13 @@ export const TEDARIK = [
   ['ortak/tess/core/tesseract-core-simd-lstm.wasm.js', 'tesseract.js-core/tesseract-core-simd-lstm.wasm.js'],
   // tesseract.js 5 runs LSTM only by default and then reads the "best_int" model.
   ['ortak/tess/lang/tur.traineddata.gz', '@tesseract.js-data/tur/4.0.0_best_int/tur.traineddata.gz'],
+];
+
+// Files the build makes from a committed source: served path(s) <- source in www/, and how.
+// "gzip": the JSON is checked, written compact and compressed with a fixed header, so the
+// same source always gives the same bytes.
+export const URETIM = [
+  ['*/olcme-kitaplar.json.gz', 'inline/olcme/ornek-kitaplar.json', 'gzip'],
 ];
 
 // Sources that exist only to be inlined or read by people working on the tree.
@@ -66,6 +74,14 @@ export function agacPlani() {
     const abs = path.join(WWW, ad);
     if (ad.startsWith('shared/')) for (const u of UYGULAMALAR) ekle(`${u}/${ad.slice(7)}`, abs);
     else ekle(ad, abs);
+  }
+  for (const [hedef, kaynak, nasil] of URETIM) {
+    const abs = kaynakYolu(kaynak);
+    if (!fs.existsSync(abs)) throw new PlanHatasi(`${kaynak} is missing`);
+    for (const h of hedef.startsWith('*/') ? UYGULAMALAR.map((u) => u + hedef.slice(1)) : [hedef]) {
+      ekle(h, abs);
+      plan.get(h).uretim = nasil;
+    }
   }
   for (const [hedef, npm] of TEDARIK) {
     const abs = path.join(NPM, npm);
@@ -169,11 +185,21 @@ export function ekleriCoz(kod, dosya = 'script') {
   });
 }
 
+// Compact JSON, gzip at level 9; the header's time stays 0 and its system byte is pinned to Unix.
+export function gzipJson(metin, dosya = 'data') {
+  let veri;
+  try { veri = JSON.parse(metin.replace(/^\uFEFF/, '')); } catch (e) { throw new PlanHatasi(`${dosya}: not valid JSON (${e.message})`); }
+  const gz = zlib.gzipSync(Buffer.from(JSON.stringify(veri), 'utf8'), { level: 9 });
+  gz[9] = 3;
+  return gz;
+}
+
 // Bytes of one served file, assembled from its source.
 export function derle(hedef, plan = agacPlani(), secenek = {}) {
   const p = plan.get(hedef);
   if (!p) throw new PlanHatasi(`${hedef}: not in the tree`);
   if (p.tedarik) return fs.readFileSync(p.kaynak);
+  if (p.uretim === 'gzip') return gzipJson(fs.readFileSync(p.kaynak, 'utf8'), hedef);
   if (hedef.endsWith('.html')) return Buffer.from(sayfaDerle(fs.readFileSync(p.kaynak, 'utf8'), { ...secenek, dosya: hedef }));
   if (/\.m?js$/.test(hedef)) return Buffer.from(ekleriCoz(fs.readFileSync(p.kaynak, 'utf8'), hedef));
   return fs.readFileSync(p.kaynak);

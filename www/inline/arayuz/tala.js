@@ -18,6 +18,7 @@ var PDT = (function () {
     '@media (prefers-reduced-motion: reduce){button{transition:none}button:hover{transform:none}}',
     'button.sec{background:#fff;color:var(--pd-k2);border-color:var(--pd-k2)}',
     '#cats .kat{background:var(--pd-c);border-radius:14px}',
+    '#cats .kat-bas .kat-ad{flex:1;text-align:left}',
     '#pdTema,label.pd-tema,.pd-tema{display:none!important}',
     '.pd-panel{display:grid;gap:12px;margin:0 0 14px}',
     '.pd-kutu{padding:14px 16px;background:var(--pd-c);border:1px solid var(--pd-ciz);border-radius:16px}',

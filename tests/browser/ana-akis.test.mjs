@@ -288,12 +288,12 @@ test('header search: titles and ids, folded letters, all words, sections, regula
   assert.deepEqual(h.errors, []);
 });
 
-test('narrow window: the strip starts closed, opens with its button and closes when a template opens; the search sits above the header', async () => {
+test('narrow window: the strip starts closed in the side menu drawer, opens with its button and closes when a template opens; the search sits above the header', async () => {
   const p = h.page;
+  const serit = () => p.locator('.cam-menu #yan').isVisible();
   await p.setViewportSize({ width: 390, height: 800 });
   await temiz();
-  assert.equal(await p.evaluate(() => document.body.classList.contains('akapali')), true);
-  assert.equal(await p.locator('main > aside').isVisible(), false);
+  assert.equal(await serit(), false);
   assert.equal(await p.evaluate(() => {
     const c = document.getElementById('gsCubuk');
     return c.contains(document.getElementById('gsKutu')) && c.nextElementSibling.tagName === 'HEADER' && !c.hidden;
@@ -302,14 +302,16 @@ test('narrow window: the strip starts closed, opens with its button and closes w
   await p.fill('input[name=okul]', 'Atatürk Anadolu Lisesi');
   await p.click('#profilKaydet');
   assert.equal(await mesaj(), 'Profil kaydedildi. Üstteki "☰ Şablonlar ve bölümler" düğmesine dokunup bir şablon seçin.');
-  await p.click('#asideTg');
-  assert.equal(await p.locator('main > aside').isVisible(), true);
+  await p.click('.cam-fab');
+  await p.waitForFunction(() => getComputedStyle(document.querySelector('.cam-menu')).visibility === 'visible');
+  assert.equal(await serit(), true);
   await p.click('.kat-bas:has-text("Toplantı Tutanakları")');
   await p.click('#cats button[data-id=zumre]');
   assert.equal(await baslik(), BASLIK);
-  assert.equal(await p.locator('main > aside').isVisible(), false);
+  await p.waitForFunction(() => getComputedStyle(document.querySelector('.cam-menu')).visibility === 'hidden');
+  assert.equal(await serit(), false);
   await p.setViewportSize({ width: 1280, height: 800 });
   await p.waitForFunction(() => document.querySelector('header').contains(document.getElementById('gsKutu')));
-  assert.equal(await p.locator('main > aside').isVisible(), true);
+  assert.equal(await serit(), true);
   assert.deepEqual(h.errors, []);
 });

@@ -239,7 +239,7 @@ var PDT = (function () {
     document.body.appendChild(e('nav', { class: 'pd-alt', 'aria-label': 'Hızlı menü' }, [
       b('ana', 'Ana sayfa', function () { cagir('home'); }),
       // With the side menu on the page the strip lives in its drawer.
-      b('liste', 'Şablonlar', function () { var f = document.querySelector('.cam-fab'); if (f && f.offsetParent) f.click(); else bas('asideTg'); }),
+      b('liste', 'Şablonlar', function () { var f = document.querySelector('.cam-fab'); if (f && getComputedStyle(f).display !== 'none') f.click(); else bas('asideTg'); }),
       b('profil', 'Profil', function () { bas('bProfil'); }),
       b('hesap', 'Hesap', function () { bas('bHesap'); })
     ]));

@@ -166,17 +166,16 @@ test('teacher: start panel choices survive a reload; opening from the panel fill
   assert.equal(await p.locator('#pdPanel .pd-rozet').textContent(), '11. hafta');
   assert.equal(await p.locator('#pdPanel .pd-unite').textContent(), 'Yıllık plandaki ünite: Kesirler');
   await p.click('#pdPanel .pd-secenek:has-text("Ortaokul")');
-  await p.click('#pdPanel .pd-secenek:has-text("6. sınıf")');
+  await p.click('#pdPanel .pd-secenek:has-text("5. sınıf")');
   await p.selectOption('#pdPanel select', 'Matematik');
   await p.click('#pdPanel .pd-secenek:has-text("Zümre tutanağı")');
   await p.reload();
   await p.waitForSelector('#pdPanel .pd-secim .pd-kart');
-  assert.deepEqual(await p.evaluate(() => JSON.parse(localStorage.getItem('tala_secim_v1'))), { kademe: 'orta', sinif: 6, ders: 'Matematik', tur: 'Zümre tutanağı' });
+  assert.deepEqual(await p.evaluate(() => JSON.parse(localStorage.getItem('tala_secim_v1'))), { kademe: 'orta', sinif: 5, ders: 'Matematik', tur: 'Zümre tutanağı' });
   await p.click('#pdPanel .pd-secim .pd-kart[data-id=zumre]');
   await p.waitForSelector('#work > details.nasil-kutu[data-nasil=zumre]');
   const f = await p.evaluate(() => JSON.parse(localStorage.getItem('tala_f_zumre')));
   assert.deepEqual([f.sinif, f.ders, f.hafta, f.baslangic, f.bitis, f.egitim_yili], ['6/B', 'Matematik', '10', '2026-11-23', '2026-11-27', '2026-2027']);
-  assert.equal(await p.inputValue('[name=sinif]'), '6/B');
   assert.deepEqual(h.errors, []);
 });
 

@@ -49,10 +49,9 @@ var PDV = (function () {
   }
   function hata(e) { if (window.console) console.error(e); }
 
-  // A section draws into the element it is given, else into the cleared work area.
+  // A section replaces the content of the element it is given, else of the work area.
   function alan(w) {
-    if (w && w.nodeType === 1) return w;
-    w = el('work');
+    if (!w || w.nodeType !== 1) w = el('work');
     if (w) while (w.firstChild) w.removeChild(w.firstChild);
     return w;
   }

@@ -64,8 +64,8 @@ test('a new teacher fills the profile, makes the zümre minutes as Word and PDF,
 
   for (const [k, v] of Object.entries(PROFIL)) if (k !== 'zumre' && k !== 'ad') await p.fill(`input[name=${k}]`, v);
   await p.fill('input.uye', 'Ali Veli');
-  await p.click('text=+ Üye ekle');
-  await p.click('text=+ Üye ekle');
+  await p.click('button:has-text("+ Üye ekle")');
+  await p.click('button:has-text("+ Üye ekle")');
   await p.locator('input.uye').nth(2).fill(' Can Er ');
   await p.click('#profilKaydet');
   assert.deepEqual(await kayit('tala_profil_v1'), PROFIL, 'trimmed fields, blank member rows dropped');
@@ -110,7 +110,7 @@ test('a new teacher fills the profile, makes the zümre minutes as Word and PDF,
 
   // Word: named after the title and the chosen date; LibreOffice reads the heading and the date.
   const ad = 'Zümre_Öğretmenleri_Toplantı_Tutanağı_04.06.2027';
-  const [indirilen] = await Promise.all([p.waitForEvent('download'), p.click('text=Word (.docx) indir')]);
+  const [indirilen] = await Promise.all([p.waitForEvent('download'), p.click('button:has-text("Word (.docx) indir")')]);
   assert.equal(indirilen.suggestedFilename(), `${ad}.docx`);
   assert.equal(await mesaj(), `Word dosyası indirildi: ${ad}.docx`);
   const docx = path.join(tmp, 'zumre.docx');
@@ -123,7 +123,7 @@ test('a new teacher fills the profile, makes the zümre minutes as Word and PDF,
 
   // PDF: the print dialog proposes the file name as title; the title comes back afterwards.
   await p.evaluate(() => { window.__baski = []; window.print = () => window.__baski.push(document.title); });
-  await p.click('text=PDF olarak kaydet');
+  await p.click('button:has-text("PDF olarak kaydet")');
   assert.equal(await mesaj(), 'Yazdırma ekranında hedef olarak "PDF olarak kaydet"i seçin.');
   await p.waitForFunction(() => window.__baski.length === 1);
   assert.deepEqual(await p.evaluate(() => [window.__baski[0], document.title]), [ad, 'Kivra']);
@@ -188,11 +188,11 @@ test('"Bilgilerimi sıfırla" asks first; only a yes removes the profile and sho
   assert.equal(await baslik(), 'Profilim');
   const sorular = [];
   p.once('dialog', (d) => { sorular.push(d.message()); d.dismiss(); });
-  await p.click('text=Bilgilerimi sıfırla');
+  await p.click('button:has-text("Bilgilerimi sıfırla")');
   assert.deepEqual(await kayit('tala_profil_v1'), PROFIL);
   assert.equal(await p.locator('input[name=ad]').inputValue(), 'Ayşe Kaya');
   p.once('dialog', (d) => { sorular.push(d.message()); d.accept(); });
-  await p.click('text=Bilgilerimi sıfırla');
+  await p.click('button:has-text("Bilgilerimi sıfırla")');
   assert.deepEqual(sorular, ['Bu cihazdaki profil ve okul bilgisi silinsin mi?', 'Bu cihazdaki profil ve okul bilgisi silinsin mi?']);
   assert.equal(await p.evaluate(() => localStorage.getItem('tala_profil_v1')), null);
   assert.equal(await mesaj(), 'Profil sıfırlandı.');
@@ -288,28 +288,32 @@ test('header search: titles and ids, folded letters, all words, sections, regula
   assert.deepEqual(h.errors, []);
 });
 
-test('narrow window: the strip starts closed, opens with its button and closes when a template opens; the search sits above the header', async () => {
+test('narrow window: the strip starts closed in the side menu drawer, opens with its button and closes when a template opens; the search sits above the header', async () => {
   const p = h.page;
+  const serit = () => p.locator('.cam-menu #yan').isVisible();
   await p.setViewportSize({ width: 390, height: 800 });
   await temiz();
-  assert.equal(await p.evaluate(() => document.body.classList.contains('akapali')), true);
-  assert.equal(await p.locator('main > aside').isVisible(), false);
+  assert.equal(await serit(), false);
   assert.equal(await p.evaluate(() => {
     const c = document.getElementById('gsCubuk');
     return c.contains(document.getElementById('gsKutu')) && c.nextElementSibling.tagName === 'HEADER' && !c.hidden;
   }), true);
   await p.fill('input[name=ad]', 'Ayşe Kaya');
   await p.fill('input[name=okul]', 'Atatürk Anadolu Lisesi');
+  // On a phone the user scrolls the button above the floating menu button and the quick menu.
+  await p.locator('#profilKaydet').evaluate((b) => b.scrollIntoView({ block: 'center' }));
   await p.click('#profilKaydet');
   assert.equal(await mesaj(), 'Profil kaydedildi. Üstteki "☰ Şablonlar ve bölümler" düğmesine dokunup bir şablon seçin.');
-  await p.click('#asideTg');
-  assert.equal(await p.locator('main > aside').isVisible(), true);
+  await p.click('.cam-fab');
+  await p.waitForFunction(() => getComputedStyle(document.querySelector('.cam-menu')).visibility === 'visible');
+  assert.equal(await serit(), true);
   await p.click('.kat-bas:has-text("Toplantı Tutanakları")');
   await p.click('#cats button[data-id=zumre]');
   assert.equal(await baslik(), BASLIK);
-  assert.equal(await p.locator('main > aside').isVisible(), false);
+  await p.waitForFunction(() => getComputedStyle(document.querySelector('.cam-menu')).visibility === 'hidden');
+  assert.equal(await serit(), false);
   await p.setViewportSize({ width: 1280, height: 800 });
   await p.waitForFunction(() => document.querySelector('header').contains(document.getElementById('gsKutu')));
-  assert.equal(await p.locator('main > aside').isVisible(), true);
+  assert.equal(await serit(), true);
   assert.deepEqual(h.errors, []);
 });

@@ -115,7 +115,7 @@ test('add-ons that throw while loading, in their wrappers, at start and in their
   await zumreAc();
   await p.fill('input[name=no]', '4');
   assert.ok((await p.locator('#doc').innerText()).includes('4. TOPLANTI TUTANAĞI'));
-  const [indirilen] = await Promise.all([p.waitForEvent('download'), p.click('text=Word (.docx) indir')]);
+  const [indirilen] = await Promise.all([p.waitForEvent('download'), p.click('button:has-text("Word (.docx) indir")')]);
   assert.match(indirilen.suggestedFilename(), /^Zümre_Öğretmenleri_Toplantı_Tutanağı_\d\d\.\d\d\.\d{4}\.docx$/);
 
   // A screen whose module fails says so instead of leaving the work area empty.

@@ -48,7 +48,8 @@ test('home card: this week’s jobs with their days, "Hazırla" opens the templa
   const p = h.page;
   await ac({ ev_hat_tala: HAT });
   const kart = p.locator('#work > .ev-kart');
-  assert.equal(await p.locator('#work > *').nth(1).getAttribute('class'), 'ev-kart');
+  // Second element of the home screen proper: right after its heading (the guide box and start panel sit above).
+  assert.equal(await p.locator('#work > h2 + *').getAttribute('class'), 'ev-kart');
   assert.equal(await kart.locator('h3').textContent(), 'Bu hafta yapmanız gerekenler');
   const satirlar = kart.locator('li.ev-satir');
   assert.deepEqual(await satirlar.locator('.ev-tarih').allTextContents(), ['05.10.2026 (3 gün geçti)', '12.10.2026 (4 gün)']);

@@ -91,7 +91,7 @@ test('annual plan from the curriculum: preselection, two presses, totals, landsc
   await p.selectOption('#ypSinif', { index: 1 });
   await p.click('#ypHazirla');
   await p.click('#ypHazirla');
-  await p.click('text=+ Ünite ekle');
+  await p.click('button:has-text("+ Ünite ekle")');
   await p.locator('#ypUniteler tbody tr').last().locator('input').first().fill('Ek ünite');
   assert.match(await p.locator('#ypToplam').textContent(), / – eşit olmalı!$/);
   assert.equal(await p.locator('#ypToplam .pl-kirmizi').count(), 1);
@@ -218,7 +218,7 @@ test('exercise file: search, switch and return, weeks, four downloads, reload', 
   const satir = p.locator('#egzHaftalar tbody tr');
   assert.equal(await satir.count(), 8);
   await satir.nth(2).locator('button[aria-label="Haftayı sil"]').click();
-  await p.click('text=+ Hafta ekle');
+  await p.click('button:has-text("+ Hafta ekle")');
   assert.deepEqual(await satir.locator('td:first-child').allTextContents(), ['1', '2', '3', '4', '5', '6', '7', '8']);
   await satir.nth(1).locator('button:has-text("↑")').click();
   assert.deepEqual((await satir.locator('td:first-child').allTextContents()).slice(0, 2), ['2', '1']);

@@ -206,6 +206,8 @@ function basla() {
     try {
       if (profilEksik()) cagir('profil'); else cagir('home');
     } finally {
+      // The first screen opens at the top, header in view; only later screen changes scroll to the work area.
+      if (window.scrollTo) window.scrollTo(0, 0);
       var w = document.getElementById('work');
       if (w && !w.firstChild) w.appendChild(h('p', { class: 'err', text: 'Ana ekran açılamadı. Soldaki listeden bir şablon seçebilirsiniz.' }));
     }

@@ -16,6 +16,20 @@ var GS = (function () {
       .replace(/\s+/g, ' ').trim();
   }
 
+  // A folded query word occurs in a folded text, or starts one of its words with the final consonant
+  // softened the way a suffix softens it (p→b, t→d, k→g; ç→c and ğ→g are folded already), so
+  // "tutanak" finds "Tutanağı" and "kitap" finds "Kitabı".
+  var YUMUSAK = { p: 'b', t: 'd', k: 'g' };
+  function uyar(m, w) {
+    if (!w) return true;
+    if (m.indexOf(w) >= 0) return true;
+    var y = w.length >= 3 && YUMUSAK[w.charAt(w.length - 1)];
+    if (!y) return false;
+    var kok = w.slice(0, -1) + y, i = m.indexOf(kok);
+    for (; i >= 0; i = m.indexOf(kok, i + 1)) if (i === 0 || !/[0-9a-z]/.test(m.charAt(i - 1))) return true;
+    return false;
+  }
+
   // Every query word must occur in title, subtitle, keywords or group; titles that begin with the
   // first word come first, otherwise the order of the entries stays.
   function ara(ogeler, q) {
@@ -25,7 +39,7 @@ var GS = (function () {
     (ogeler || []).forEach(function (o) {
       if (!o) return;
       var m = norm([o.t, o.s, o.k, o.g].map(str).join(' '));
-      for (var i = 0; i < w.length; i++) if (m.indexOf(w[i]) < 0) return;
+      for (var i = 0; i < w.length; i++) if (!uyar(m, w[i])) return;
       (norm(o.t).indexOf(w[0]) === 0 ? once : sonra).push(o);
     });
     return once.concat(sonra);
@@ -207,5 +221,5 @@ var GS = (function () {
     });
   }
 
-  return { norm: norm, ara: ara, grupla: grupla, kur: kur, goster: function (q) { if (giris) { giris.value = str(q); goster(q); } }, kapat: kapat };
+  return { norm: norm, uyar: uyar, ara: ara, grupla: grupla, kur: kur, goster: function (q) { if (giris) { giris.value = str(q); goster(q); } }, kapat: kapat };
 })();

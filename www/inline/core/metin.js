@@ -82,13 +82,16 @@ var TALA = (function (T) {
     '2027-10-29'];
 
   // Days off of the school calendar in the yearly ministry data: single days labelled as "tatil",
-  // and Monday to Friday of every holiday week.
+  // and Monday to Friday of every holiday week. A half day ("öğleden sonra tatil") is a working day.
+  var YARIM_GUN = /öğleden (sonra|önce)|yarım gün/;
   function takvimTatilleri() {
     var set = {};
     var tk = (typeof MEB !== 'undefined' && MEB && typeof MEB === 'object') ? MEB.takvim : null;
     if (!tk || typeof tk !== 'object') return set;
     (Array.isArray(tk.gun) ? tk.gun : []).forEach(function (g) {
-      if (Array.isArray(g) && isoGun(g[0]) != null && kucuk(g[1]).indexOf('tatil') >= 0) set[g[0]] = 1;
+      if (!Array.isArray(g) || isoGun(g[0]) == null) return;
+      var ad = kucuk(g[1]);
+      if (ad.indexOf('tatil') >= 0 && !YARIM_GUN.test(ad)) set[g[0]] = 1;
     });
     (Array.isArray(tk.tatilHafta) ? tk.tatilHafta : []).forEach(function (h) {
       var t = Array.isArray(h) ? isoGun(h[0]) : null;

@@ -75,3 +75,52 @@ test('the subject group template builds the detailed minutes; board templates ad
   assert.ok(T.build(k.id, P, { ka: ka({ ogretmenler: ['Ali'] }) }).some((x) => x.x === 'KATILAN ÖĞRETMENLER'));
   assert.deepEqual(JSON.parse(JSON.stringify(w.PD_KURUL_SAY())), { ok: { 'Sene başı (Eylül)': 6 }, sok: { 'Sene başı': 1, '1. dönem sonu': 1, '2. dönem başı': 1, 'Sene sonu': 1 }, zumre: { 'Sene başı': 2, 'Sene sonu': 2 } });
 });
+
+test('number gate: identity-like numbers, also with separators, and student data never leave', () => {
+  const cases = [['12345678901 numaralı', '11 haneli kimlik numarası gönderilmez.'], ['123 456 789 01', '11 haneli kimlik numarası gönderilmez.'],
+    ['123.456.789-01', '11 haneli kimlik numarası gönderilmez.'], ['T.C. Kimlik No yazın', 'Öğrenci veya kimlik bilgisi gönderilmez.'],
+    ['Öğrenci numarası 12', 'Öğrenci veya kimlik bilgisi gönderilmez.'], ['01234567890', ''], ['123456789012', ''], ['2026-2027 yılı, 3. madde', '']];
+  for (const [s, r] of cases) assert.equal(KA.istemDenetle(s), r, s);
+});
+
+test('suggestions against a local stand-in: key only in the header, fallback model, text parts only, refused prompts unsent', async () => {
+  const { stubServis } = await import('../lib/stub-servis.mjs');
+  const { makeStorage } = await import('../lib/vm-load.mjs');
+  let ilk = 'hata';
+  const s = await stubServis({
+    '/gemini-2.5-flash:generateContent': () => (ilk === 'tamam' ? { govde: { candidates: [{ content: { parts: [{ text: '<b>Görüşüldü.</b>' }] } }] } }
+      : ilk === 'asili' ? { asili: true } : { durum: 500, govde: { error: { message: 'aşırı yük ANAHTAR-123' } } }),
+    '/gemini-2.0-flash:generateContent': () => (ilk === 'bos' ? { govde: { candidates: [{ content: { parts: [{ text: 5 }] } }] } }
+      : ilk === 'ikisi' ? { durum: 403, govde: { error: { message: 'Geçersiz ANAHTAR-123' } } }
+        : { govde: { candidates: [{ content: { parts: [{ text: 'Yedek model yanıtı.' }] } }] } }),
+  });
+  try {
+    const storage = makeStorage({ pd_gemini_anahtar: 'ANAHTAR-123' });
+    const g = loadPage('vemo/index.html', { storage, globals: { fetch, AbortController, PD_GEMINI_TABAN: s.url + '/' } }).KA;
+    assert.deepEqual({ ...(await g.oner('Madde: açılış')) }, { metin: 'Yedek model yanıtı.' });
+    const [a, b] = s.gercek();
+    assert.deepEqual([a.yol, b.yol], ['/gemini-2.5-flash:generateContent', '/gemini-2.0-flash:generateContent']);
+    assert.equal(a.headers['x-goog-api-key'], 'ANAHTAR-123');
+    assert.ok(!s.istekler.some((i) => /ANAHTAR/.test(i.yol) || /ANAHTAR/.test(i.govde)));
+    assert.deepEqual({ ...a.json.generationConfig }, { temperature: 0.4, maxOutputTokens: 700 });
+    ilk = 'tamam';
+    assert.equal((await g.oner('x')).metin, '<b>Görüşüldü.</b>');
+    ilk = 'bos';
+    s.istekler.length = 0;
+    assert.equal((await g.oner('x')).hata, 'Yanıt boş.');
+    ilk = 'hata';
+    assert.equal((await g.oner('x')).metin, 'Yedek model yanıtı.');
+    ilk = 'ikisi';
+    assert.equal((await g.oner('x')).hata, 'Geçersiz …');
+    s.istekler.length = 0;
+    assert.equal((await g.oner('Kimlik 123 456 789 01')).hata, '11 haneli kimlik numarası gönderilmez.');
+    assert.equal(s.gercek().length, 0);
+    ilk = 'asili';
+    g.SURE = 300;
+    const once = Date.now();
+    assert.equal((await g.oner('x')).metin, 'Yedek model yanıtı.');
+    assert.ok(Date.now() - once >= 300, 'the hung request was given up after the time limit');
+    storage.removeItem('pd_gemini_anahtar');
+    assert.equal((await g.oner('x')).hata, g.ANAHTAR_YOK);
+  } finally { await s.kapat?.(); }
+});

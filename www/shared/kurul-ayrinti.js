@@ -167,6 +167,79 @@ var KA = (function () {
     return out;
   }
 
+
+  // ---- Suggestions through the user's own Gemini key ----
+  var ANAHTAR = 'pd_gemini_anahtar';
+  var GEMINI = 'https://generativelanguage.googleapis.com/v1beta/models/';
+  var MODELLER = ['gemini-2.5-flash', 'gemini-2.0-flash'];
+  var ANAHTAR_YOK = 'Anahtar yok. Profilim > Yapay zekâ bölümünden ücretsiz anahtarınızı kaydedin. Anahtar olmadan tutanak çalışır.';
+
+  // The fixed address; a local stand-in on 127.0.0.1 only, for tests.
+  function taban() {
+    var t = typeof PD_GEMINI_TABAN === 'string' ? PD_GEMINI_TABAN : '';
+    return /^http:\/\/127\.0\.0\.1:\d{1,5}\/$/.test(t) ? t : GEMINI;
+  }
+  function anahtar() {
+    try { return str(localStorage.getItem(ANAHTAR)).trim(); } catch (e) { return ''; }
+  }
+  function anahtarYaz(v) {
+    v = str(v).trim();
+    try { if (v) localStorage.setItem(ANAHTAR, v); else localStorage.removeItem(ANAHTAR); return true; } catch (e) { return false; }
+  }
+
+  // No identity numbers and no student data leave the machine: separators inside a number are
+  // dropped before the 11-digit test, so "123 456 789 01" is caught too.
+  function istemDenetle(s) {
+    var bitisik = str(s).replace(/(\d)[ .\-]+(?=\d)/g, '$1');
+    if (/(^|\D)[1-9]\d{10}(?!\d)/.test(bitisik)) return '11 haneli kimlik numarası gönderilmez.';
+    var k = str(s).replace(/İ/g, 'i').replace(/I/g, 'ı').toLowerCase();
+    if (/kimlik\s*(no|numara)|t\.?\s*c\.?\s*kimlik|okul\s*(no\b|numara)|öğrenci\s*(no\b|numara)/.test(k)) return 'Öğrenci veya kimlik bilgisi gönderilmez.';
+    return '';
+  }
+
+  function hataMetni(m, key) {
+    m = str(m) || 'Öneri alınamadı.';
+    return key ? m.split(key).join('…') : m;
+  }
+  // One generateContent call; the key travels only in the request header.
+  function cagir(model, istem, key, sure) {
+    var ac = typeof AbortController !== 'undefined' ? new AbortController() : null;
+    var zaman = ac ? setTimeout(function () { ac.abort(); }, sure) : null;
+    return fetch(taban() + model + ':generateContent', {
+      method: 'POST',
+      headers: { 'Content-Type': 'application/json', 'x-goog-api-key': key },
+      body: JSON.stringify({ contents: [{ parts: [{ text: istem }] }], generationConfig: { temperature: 0.4, maxOutputTokens: 700 } }),
+      signal: ac ? ac.signal : undefined
+    }).then(function (r) {
+      return r.text().then(function (t) {
+        var j = null;
+        try { j = JSON.parse(t); } catch (e) { j = null; }
+        if (!r.ok) {
+          var m = j && j.error && typeof j.error.message === 'string' ? j.error.message : 'HTTP ' + r.status;
+          throw new Error(m);
+        }
+        var c = j && Array.isArray(j.candidates) ? j.candidates[0] : null;
+        var parts = c && c.content && Array.isArray(c.content.parts) ? c.content.parts : [];
+        var x = parts[0] && typeof parts[0].text === 'string' ? parts[0].text.trim() : '';
+        if (!x) throw new Error('Yanıt boş.');
+        return x;
+      });
+    }, function (e) {
+      throw new Error(e && e.name === 'AbortError' ? 'Öneri alınamadı: yanıt gelmedi.' : 'Öneri alınamadı.');
+    }).then(function (x) { clearTimeout(zaman); return x; }, function (e) { clearTimeout(zaman); throw e; });
+  }
+  // → a promise of {metin} or {hata}; the second model is tried once after any failure.
+  function oner(istem) {
+    var key = anahtar();
+    if (!key) return Promise.resolve({ hata: ANAHTAR_YOK });
+    var red = istemDenetle(istem);
+    if (red) return Promise.resolve({ hata: red });
+    var sure = api.SURE;
+    return cagir(MODELLER[0], istem, key, sure).catch(function () {
+      return cagir(MODELLER[1], istem, key, sure);
+    }).then(function (x) { return { metin: x }; }, function (e) { return { hata: hataMetni(e && e.message, key) }; });
+  }
+
   var DIGER = /zümre|şube öğretmen|öğretmenler kurulu|komisyon|sosyal etkinlikler kurulu/;
   // Registers the new builders once: the three minutes templates get the detailed minutes, the
   // other board templates their own document plus the signature table when teachers are listed.
@@ -193,9 +266,11 @@ var KA = (function () {
   }
   kur();
 
-  return {
+  var api = {
+    SURE: 60000, MODELLER: MODELLER, ANAHTAR_YOK: ANAHTAR_YOK, istemDenetle: istemDenetle, oner: oner, anahtarYaz: anahtarYaz,
     BRANSLAR: BRANSLAR, bransAdi: bransAdi, durumOku: durumOku, turSec: turSec, turler: turler, hazir: hazir,
     uygun: uygun, hazirla: hazirla, tutanak: tutanak, imzaBolumu: imzaBolumu, say: say, kur: kur
   };
+  return api;
 })();
 var PD_KURUL_SAY = KA.say;

@@ -122,3 +122,19 @@ test('templates: the set, the line tables and the computed ones', async (t) => {
     eq(tur(M.build('kantin_den', P, { uygun: ilk }), 'table')[0].rows[0], ['1', ilk, 'Uygun']);
   });
 });
+
+test('own text templates: fields from the placeholders, the closing sentence, import of outside JSON', () => {
+  const t = M.ozelSablon({ id: 'c:1', baslik: 'Veli yazısı', govde: 'Sayın {ad},\n{konu} hakkında {kapanış}\nListe: {ek liste} {konu}' });
+  eq(t.alan.map((a) => [a.k, a.l, a.type]), [['ad', 'Ad', 'text'], ['konu', 'Konu', 'text'], ['ek liste', 'Ek liste', 'area'], ['tarih', 'Evrak tarihi', 'date']]);
+  const s = metin(M.build(t, P, { ad: 'Ali Can', konu: 'Gezi' }));
+  assert.ok(s.includes('Gezi hakkında Bilgilerinizi ve gereğini rica ederim.'), s);
+  assert.ok(s.includes('"Sayın Ali CAN"'), 'the addressee line of the letter');
+  assert.ok(s.includes('"Liste: …… Gezi"'));
+  const cases = [
+    ['[{"baslik":"A","govde":"x"},{"baslik":"B","kat":"K","govde":"y"},{"baslik":1,"govde":"z"},{"baslik":"<b>C</b>","govde":{"x":1}},null]', [['A', 'Perdix'], ['B', 'K']]],
+    ['{"Şablon":"metin","Sayı":5}', [['Şablon', 'Perdix']]],
+    ['"metin"', []],
+  ];
+  for (const [j, r] of cases) eq(M.ozelIceAktar(j).liste.map((x) => [x.baslik, x.kat]), r, j);
+  assert.match(M.ozelIceAktar('{bozuk').hata, /^JSON okunamadı: /);
+});

@@ -138,3 +138,14 @@ test('own text templates: fields from the placeholders, the closing sentence, im
   for (const [j, r] of cases) eq(M.ozelIceAktar(j).liste.map((x) => [x.baslik, x.kat]), r, j);
   assert.match(M.ozelIceAktar('{bozuk').hata, /^JSON okunamadı: /);
 });
+
+test('term-end reports: the first term counts 2026-10-05, not 2027-03-01; undated records always count', () => {
+  const d1 = M.raporDonemi('d1');
+  eq(d1.slice(1), ['2027-01-22']);
+  eq(M.raporDonemi('d2')[0], '2027-02-08');
+  const kayitlar = [{ ogr: 'Ali Can', tarih: '2026-10-05', durum: 'ok' }, { ogr: 'Can Er', tarih: '01.03.2027' }, { ogr: 'Tarihsiz' }];
+  eq(kayitlar.filter((r) => M.donemde(r, d1)).map((r) => r.ogr), ['Ali Can', 'Tarihsiz']);
+  eq(kayitlar.filter((r) => M.donemde(r, M.raporDonemi('d2'))).map((r) => r.ogr), ['Can Er', 'Tarihsiz']);
+  assert.equal(M.kayitTarihi({ a: 5, b: '05.10.2026' }), '2026-10-05');
+  assert.equal(M.kayitEtiketi({ t: '2026-10-05', a: 'ok', b: 'Kavga', c: 'Ali', d: 'fazla' }), 'Kavga – Ali');
+});

@@ -30,8 +30,10 @@ function uretSablonlari() {
 function uretGizle(id, ac) {
   if (!D.hide || typeof D.hide !== 'object') D.hide = {};
   if (ac) delete D.hide['tpl:' + id]; else D.hide['tpl:' + id] = 1;
-  if (kaydet() !== false) msg(ac ? 'Listeye geri alındı.' : 'Listeden kaldırıldı. Geri almak için en alttaki «Kaldırılanlar» kutusunu açın.');
+  var ok = kaydet() !== false;
+  // Redrawn first: a new screen clears the status line.
   uret();
+  if (ok) msg(ac ? 'Listeye geri alındı.' : 'Listeden kaldırıldı. Geri almak için en alttaki «Kaldırılanlar» kutusunu açın.');
 }
 
 function uretSatir(s) {
@@ -41,8 +43,9 @@ function uretSatir(s) {
     if (uretSilBekleyen !== s.id) { uretSilBekleyen = s.id; eksi.textContent = 'Tekrar'; return; }
     uretSilBekleyen = null;
     D.customT = D.customT.filter(function (c) { return !c || c.id !== s.id; });
-    if (kaydet() !== false) msg('Silindi.');
+    var ok = kaydet() !== false;
     uret();
+    if (ok) msg('Silindi.');
   });
   return h('li', { 'data-id': s.id }, [
     h('button', { type: 'button', class: 'sablon', text: s.baslik, on: { click: function () { evrakAc(s.id, {}, uret); } } }), eksi]);

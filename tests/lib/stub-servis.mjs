@@ -4,7 +4,7 @@
 import http from 'node:http';
 
 // yanitlar: path → answer. An answer is {durum, govde (JSON value), ham (raw text)} or a function
-// (istek) → such a record. Paths without an answer get 404 {"message": "bulunamadı"}.
+// (istek) → such a record; {asili: true} never answers. Paths without an answer get 404 {"message": "bulunamadı"}.
 export async function stubServis(yanitlar = {}) {
   const tablo = new Map(Object.entries(yanitlar));
   const istekler = [];
@@ -19,13 +19,15 @@ export async function stubServis(yanitlar = {}) {
       istekler.push(kayit);
       const cors = {
         'Access-Control-Allow-Origin': '*',
-        'Access-Control-Allow-Headers': 'content-type, authorization',
+        'Access-Control-Allow-Headers': 'content-type, authorization, x-goog-api-key',
         'Access-Control-Allow-Methods': 'GET, POST, OPTIONS',
       };
       if (req.method === 'OPTIONS') { res.writeHead(204, cors); res.end(); return; }
       let y = tablo.get(yol);
       if (typeof y === 'function') y = y(kayit);
       if (!y) y = { durum: 404, govde: { message: 'bulunamadı' } };
+      // {asili: true}: no answer at all, like a hung service.
+      if (y.asili) return;
       const metin = y.ham !== undefined ? y.ham : JSON.stringify(y.govde === undefined ? {} : y.govde);
       res.writeHead(y.durum || 200, { ...cors, 'Content-Type': 'application/json; charset=utf-8', 'Cache-Control': 'no-store' });
       res.end(metin);

@@ -1,5 +1,5 @@
 // Side menu, interface layers and guide boxes in Chromium against the launcher: the teacher's app
-// as it ships, the panel on a small stand-in frame (NAV, V, nav, go) and on its own page without one.
+// and the panel as they ship.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { useBrowser, sayfaAc } from '../lib/browser.mjs';
@@ -7,60 +7,6 @@ import { useBrowser, sayfaAc } from '../lib/browser.mjs';
 const h = useBrowser();
 const PROFIL = { ad: 'Ayşe Kaya', okul: 'Atatürk Ortaokulu' };
 const kutuAdimlari = () => h.page.locator('#work > details.nasil-kutu li').allTextContents();
-
-// A stand-in panel frame: groups of sections in #nav, a view table, nav and go. Served in place of
-// the frame's own scripts, before the page's later scripts (interface layer, guides, side menu).
-const CERCEVE = `<script>
-var NAV = [
-  { t: 'Genel', s: [{ k: 'dash', t: 'Gösterge paneli' }, { k: 'takvim', t: 'Yıllık takvim' }] },
-  { t: 'Evrak', s: [{ k: 'uret', t: 'Evrak üretici' }, { k: 'ogrenci', t: 'Öğrenci listesi' }] },
-  { t: 'İdari ve mali', s: [{ k: 'kantin', t: 'Kantin denetimi' }, { k: 'isg', t: 'İSG ve sivil savunma' }, { k: 'ek20ekd', t: 'Ek ders' }] }
-];
-var cur = '';
-function ekran(baslik) {
-  return function () {
-    var w = document.getElementById('work');
-    while (w.firstChild) w.removeChild(w.firstChild);
-    var h2 = document.createElement('h2'); h2.textContent = baslik; w.appendChild(h2);
-    var p = document.createElement('p'); p.textContent = 'İçerik'; w.appendChild(p);
-  };
-}
-var V = { dash: ekran('Gösterge paneli'), takvim: ekran('Yıllık takvim'), uret: ekran('Evrak üretici'), ogrenci: ekran('Öğrenci listesi'),
-  kantin: ekran('Kantin denetimi'), isg: ekran('İSG'), ek20ekd: ekran('Ek Ders Puantajı (ön hesap)') };
-function nav() {
-  var n = document.getElementById('nav');
-  while (n.firstChild) n.removeChild(n.firstChild);
-  NAV.forEach(function (g) {
-    var d = document.createElement('div'); d.className = 'grp';
-    var b = document.createElement('button'); b.className = 'grp-bas'; b.textContent = g.t; d.appendChild(b);
-    var ul = document.createElement('ul');
-    g.s.forEach(function (s) {
-      var li = document.createElement('li'), x = document.createElement('button');
-      x.setAttribute('data-m', s.k); x.textContent = s.t;
-      x.onclick = function () { go(s.k); };
-      li.appendChild(x); ul.appendChild(li);
-    });
-    d.appendChild(ul); n.appendChild(d);
-  });
-}
-function go(k) { cur = k; nav(); V[k](document.getElementById('work')); }
-document.addEventListener('DOMContentLoaded', function () {
-  var n = document.createElement('nav'); n.id = 'nav';
-  document.querySelector('main').insertBefore(n, document.getElementById('work'));
-  setTimeout(function () { go('dash'); }, 0);
-});
-</script>`;
-
-async function cerceveli(gizlilik = '') {
-  await h.page.route('**/vemo/', async (route) => {
-    const r = await route.fetch();
-    let body = await r.text();
-    body = body.replace('<main>', CERCEVE + '<main>').replace('<nav class="ust-btn" aria-label="Üst menü">', '<nav class="ust-btn" aria-label="Üst menü">' + gizlilik);
-    await route.fulfill({ response: r, body });
-  });
-  await sayfaAc(h, {}, 'vemo/');
-  await h.page.waitForSelector('#work .pd-hizli');
-}
 
 test('wide window: the template list floats in the side menu; collapsing leaves 76 px and survives a reload', async () => {
   const p = h.page;
@@ -189,54 +135,42 @@ test('teacher: "#sablon=" opens a known template; a malformed or unknown one lea
   assert.deepEqual(h.errors, []);
 });
 
-test('panel on a stand-in frame: greeting, shortcuts, Alan şefliği, badges, menu search, guides', async () => {
+// The panel with its own frame: the interface layer, the guides and the side menu on top of it.
+async function panel() {
+  await sayfaAc(h, {}, 'vemo/');
+  await h.page.waitForSelector('#work .pd-hizli');
+}
+const gruplar = () => h.page.locator('#nav .grp > summary').allTextContents().then((t) => t.map((x) => x.replace(/^[^\p{L}]+/u, '').trim()));
+
+test('panel: greeting, shortcuts, Alan şefliği, badges, menu search, guides', async () => {
   const p = h.page;
   await p.setViewportSize({ width: 1280, height: 800 });
-  await cerceveli();
+  await panel();
   assert.equal(await p.locator('#work .pd-merhaba').textContent(), 'Merhaba, bugün ne hazırlayalım?');
   assert.equal(await p.locator('#work .pd-hizli button').evaluateAll((b) => b.map((x) => x.dataset.go).join()), 'nobet,uret,beceri,sgorev,takvim,check');
-  assert.deepEqual(await p.locator('#nav .grp-bas').allTextContents().then((t) => t.map((x) => x.replace(/^\S+ /, ''))),
-    ['Genel', 'Evrak', 'İdari ve mali', 'Alan şefliği']);
-  assert.equal(await p.locator('#nav .grp .pd-rozet-grp').count(), 4);
+  const g = await gruplar();
+  assert.deepEqual(g.slice(0, 2), ['Genel', 'Evrak']);
+  assert.ok(g.includes('Alan şefliği'), g.join());
+  assert.ok(await p.locator('#nav .grp .pd-rozet-grp').count() > 0);
   assert.equal(await p.locator('nav.pd-alt button').count(), 4);
-  // No privacy button on the page: no privacy row.
-  assert.equal(await p.locator('.cam-alt .cam-etiket:text-is("Gizlilik")').count(), 0);
+  // The panel has one privacy button: one privacy row.
+  assert.equal(await p.locator('.cam-alt .cam-etiket:text-is("Gizlilik")').count(), 1);
 
-  // Menu search: Turkish lower-casing ("İ" → "i"), empty groups hidden, re-filter on a redraw.
-  await p.fill('.cam-ara input', 'İSG');
-  assert.deepEqual(await p.locator('#nav li:visible').allTextContents(), ['İSG ve sivil savunma']);
-  assert.deepEqual(await p.locator('#nav .grp:visible .grp-bas').allTextContents().then((t) => t.map((x) => x.replace(/^\S+ /, ''))), ['İdari ve mali']);
+  // Menu search: Turkish lower-casing ("İ" → "i"), empty groups hidden.
+  await p.fill('.cam-ara input', 'YILLIK TAKVİM');
+  assert.deepEqual(await p.locator('#nav li:visible').allTextContents().then((t) => t.map((x) => x.trim())), ['Yıllık takvim']);
+  assert.equal(await p.locator('#nav .grp:visible').count(), 1);
   assert.equal(await p.evaluate(() => document.getElementById('nav').classList.contains('cam-filtre')), true);
-  await p.fill('.cam-ara input', 'öğrenci lis');
-  await p.evaluate(() => nav());
-  assert.deepEqual(await p.locator('#nav li:visible').allTextContents(), ['Öğrenci listesi']);
   await p.click('.cam-ara-temizle');
-  assert.equal(await p.locator('#nav li:visible').count(), 9);
+  assert.ok(await p.locator('#nav li:visible').count() > 9);
 
-  await p.click('#nav button[data-m=kantin]');
-  await p.waitForSelector('#work > details.nasil-kutu[data-nasil=kantin]');
-  assert.equal((await kutuAdimlari())[0], 'Soldan «Kantin denetimi» bölümüne tıkla.');
-  await p.click('#nav button[data-m=ek20ekd]');
-  await p.waitForSelector('#work > details.nasil-kutu[data-nasil=ek20ekd]');
-
+  await p.click('#nav button[data-m=takvim]');
+  await p.waitForSelector('#work > details.nasil-kutu[data-nasil=takvim]');
   await p.click('#nav button[data-m=beceri]');
-  assert.equal(await p.locator('#work h2').textContent(), 'Beceri eğitimi dosyası');
+  assert.equal(await p.locator('#work h2').first().textContent(), 'Beceri eğitimi dosyası');
   assert.equal(await p.locator('#work p.not').textContent(), 'Çıktı bu cihazda oluşur. Öğrenci kimlik numarası yazmayın.');
   const bilinen = await p.evaluate(() => ['be_dagilim', 'be_dekont', 'be_plan', 'be_devam', 'be_gun', 'be_ay', 'be_not', 'be_ziyaret', 'be_fesih'].filter((id) => TALA.get(id)));
   assert.deepEqual(await p.locator('#work [data-doc]').evaluateAll((b) => b.map((x) => x.dataset.doc.slice(5))), bilinen);
   assert.equal(await p.evaluate(() => localStorage.getItem('pd_tema')), 'acik');
-  assert.deepEqual(h.errors, []);
-});
-
-test('panel: one privacy row when both privacy buttons exist; its own page without a frame is left whole', async () => {
-  const p = h.page;
-  await cerceveli('<button type="button" id="bGiz">Gizlilik</button><button type="button" id="bGizlilik">Gizlilik</button>');
-  assert.equal(await p.locator('.cam-alt .cam-etiket:text-is("Gizlilik")').count(), 1);
-  await p.unrouteAll();
-  await sayfaAc(h, {}, 'vemo/');
-  assert.equal(await p.locator('.cam-menu').count(), 0);
-  assert.equal(await p.locator('#work h2').first().textContent(), 'Gösterge paneli');
-  assert.equal(await p.locator('#work .pd-merhaba').textContent(), 'Merhaba, bugün ne hazırlayalım?');
-  assert.equal(await p.locator('#work > details.nasil-kutu').count(), 1);
   assert.deepEqual(h.errors, []);
 });

@@ -24,7 +24,9 @@ async function yenidenYukle() {
 test('menu: groups with their sections, the state of a group kept, a stale data-go does nothing', async () => {
   const p = h.page;
   await ac();
-  assert.deepEqual(await p.locator('#nav .grp > summary').allTextContents(), ['Genel', 'Evrak', 'Eğitim-öğretim', 'İdari ve mali']);
+  // Later scripts add their own groups (area chief's sections, the measurement library) and icons.
+  const gruplar = (await p.locator('#nav .grp > summary').allTextContents()).map((x) => x.replace(/^[^\p{L}]+/u, '').trim());
+  assert.deepEqual(gruplar.slice(0, 4), ['Genel', 'Evrak', 'Eğitim-öğretim', 'İdari ve mali']);
   assert.deepEqual(await p.locator('#nav .grp').first().locator('li > button[data-m]').evaluateAll((b) => b.map((x) => x.dataset.m)),
     ['dash', 'tum', 'hatir', 'gorev', 'myler', 'takvim', 'check']);
   assert.equal(await p.locator('#nav button.on').getAttribute('data-m'), 'dash');

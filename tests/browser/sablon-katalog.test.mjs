@@ -59,7 +59,7 @@ test('the strip lists the new categories in order, the search finds them, and th
   await p.fill('input[name=tarih]', '2027-03-08');
   const onizleme = (await p.locator('#doc').innerText()).replace(/\s+/g, ' ');
   assert.ok(onizleme.includes("5-B sınıfı veli toplantımız 08.03.2027 Pazartesi günü saat 15:00'da sınıfımızda yapılacaktır"), onizleme.slice(0, 600));
-  const [indirilen] = await Promise.all([p.waitForEvent('download'), p.click('text=Word (.docx) indir')]);
+  const [indirilen] = await Promise.all([p.waitForEvent('download'), p.click('button:has-text("Word (.docx) indir")')]);
   assert.match(indirilen.suggestedFilename(), /^Veli_Toplantısı_Davet_Mektubu_08\.03\.2027\.docx$/);
   const docx = path.join(tmp, 'davet.docx');
   await indirilen.saveAs(docx);

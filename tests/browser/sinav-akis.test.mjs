@@ -141,7 +141,7 @@ test('exam preparation: pasted answer, approval, outputs; a reload keeps the ste
   const p = h.page;
   await temiz();
   await ac('sınav hazırlama', 'sv_hazirla');
-  await p.getByLabel('Öğrenme çıktıları (her satıra bir tane)').fill('M.5.1 Doğal sayılar\nM.5.2 Kesirler');
+  await p.getByLabel('Öğrenme çıktıları (her satıra bir tane)', { exact: true }).fill('M.5.1 Doğal sayılar\nM.5.2 Kesirler');
   await p.click('#shIleri1');
   assert.match(await p.inputValue('#shIstem'), /İstenen soru sayısı: 8 \(açık uçlu: 6, senaryolu: 2, çoktan seçmeli: 0\)\./);
   await p.getByLabel('Yapay zekâ yanıtını buraya yapıştırın').fill('```json\n[{"tip":"test","metin":"2+2?","sec":["A) 3","B) 4","C) 5","D) 6"],"dogru":"4","kazanim":"M.5.1"},' +

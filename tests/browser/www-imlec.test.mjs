@@ -83,7 +83,8 @@ test('a click listener inside a shadow root shows the pointer on hover', async (
   });
   const box = await page.evaluate(() => {
     window.__ic.scrollIntoView({ block: 'center' });
-    const r = window.__ic.getBoundingClientRect(); return { x: r.x + 5, y: r.y + 5 };
+    // The middle of the element: the side menu floats over the left edge of a wide window.
+    const r = window.__ic.getBoundingClientRect(); return { x: r.x + r.width / 2, y: r.y + r.height / 2 };
   });
   await page.mouse.move(box.x, box.y);
   assert.equal(await page.evaluate(() => getComputedStyle(window.__ic).cursor), 'pointer');

@@ -31,7 +31,7 @@ test('menu: groups with their sections, the state of a group kept, a stale data-
     ['dash', 'tum', 'hatir', 'gorev', 'myler', 'takvim', 'check']);
   assert.equal(await p.locator('#nav button.on').getAttribute('data-m'), 'dash');
   await p.click('#nav .grp:nth-of-type(2) > summary');
-  await p.waitForFunction(() => JSON.parse(localStorage.getItem('vemo_v1')).open.g1 === false);
+  await p.waitForFunction(() => (JSON.parse(localStorage.getItem('vemo_v1')) || {}).open?.g1 === false);
   await git('takvim');
   assert.equal(await p.locator('#nav button.on').getAttribute('data-m'), 'takvim');
   await p.evaluate(() => { document.getElementById('work').appendChild(h('button', { id: 'eski', 'data-go': 'yok_boyle' }, 'x')); });

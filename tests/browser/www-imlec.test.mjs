@@ -73,6 +73,9 @@ test('a real button gets the pointer; the style is added once and shadow roots g
 test('a click listener inside a shadow root shows the pointer on hover', async () => {
   const page = h.page;
   await page.goto(h.url + 'tala/');
+  // The side menu and the start panel settle the layout first (their redraws run up to 400 ms after start).
+  await page.waitForSelector('.cam-menu');
+  await page.waitForTimeout(500);
   await page.evaluate(() => {
     const host = document.createElement('div'); document.body.append(host);
     const root = host.attachShadow({ mode: 'closed' });

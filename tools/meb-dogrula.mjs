@@ -179,7 +179,8 @@ function sablonDenetle(t, notIdleri, s) {
   }
   const anahtarVar = (k) => alanlar.has(k) || DEGER_ANAHTARLARI.includes(k) || k.startsWith('bos_') || k === 'tarih';
   const yerTutucular = (metin) => {
-    for (const [, ad] of metin.matchAll(/\{([^}]+)\}/g)) {
+    // "{ad|k}": the value lower-cased mid-sentence.
+    for (const [, ad] of metin.matchAll(/\{([^}|]+)(?:\|k)?\}/g)) {
       if (ad !== 'OKUL' && !anahtarVar(ad)) s.push(`${yer} metinde bilinmeyen yer tutucu: {${ad}}`);
     }
   };

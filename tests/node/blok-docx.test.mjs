@@ -170,6 +170,9 @@ test('signatures: rows of three in a borderless table, missing cells empty', () 
   ]);
   assert.match(rows[0], /<w:jc w:val="center"\/>/);
   assert.equal(rows[1].match(/<w:tc><w:p><w:pPr><w:spacing w:after="0"\/><\/w:pPr><\/w:p><\/w:tc>/g).length, 2);
+  // Blank names leave their cells empty: a petition signs in the right-hand cell only.
+  const sag = govde([{ t: 'sign', names: ['', ' ', '08.03.2027\nAyşe Kaya'] }]);
+  assert.deepEqual(sag.match(/<w:tc>[\s\S]*?<\/w:tc>/g).map((c) => metin(c)), ['', '', '\n\n……………………\n08.03.2027\nAyşe Kaya']);
 });
 
 test('sections: portrait or landscape page, two-column stretch, continuous final section', () => {

@@ -50,6 +50,7 @@ test('every block type renders its HTML', () => {
     [{ t: 'table', rows: [['1']], widths: ['x'], rowH: -3 }, '<table class="grid"><tbody><tr><td>1</td></tr></tbody></table>'],
     [{ t: 'table', head: [], rows: [] }, ''],
     [{ t: 'sign', names: ['Ali Can\nÖğretmen', 'Ayşe'] }, '<div class="sign"><div><div class="line"></div>Ali Can<br>Öğretmen</div><div><div class="line"></div>Ayşe</div></div>'],
+    [{ t: 'sign', names: ['', ' ', 'Ayşe'] }, '<div class="sign"><div></div><div></div><div><div class="line"></div>Ayşe</div></div>'],
     [{ t: 'onay', x: 'UYGUNDUR', tarih: '08.03.2027', ad: 'Hüseyin Yıldız', unvan: 'Okul Müdürü' },
       '<div class="onay"><div class="b">UYGUNDUR</div><div>08.03.2027</div><div><br>Hüseyin YILDIZ</div><div>Okul Müdürü</div></div>'],
     [{ t: 'ogr', x: ['Adı Soyadı: ……', 'No: ……'] }, '<div class="ogr"><span>Adı Soyadı: ……</span><span>No: ……</span></div>'],

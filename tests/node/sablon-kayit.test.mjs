@@ -97,6 +97,11 @@ test('data-driven defaults: values, list rows and the {sinif}/{ders} tokens fill
     assert.equal(f.sinif, sinif, JSON.stringify(son));
   }
   assert.deepEqual({ ...T.defDoldur(telafi, {}, {}, {}) }, { ders: '', sinif: '' });
+  // A primary-school form takes only a class of grades 1-4.
+  const okuma = { baslik: 'Okuma Takip Çizelgesi (ilkokul)', def: { sinif: '{sinif}' } };
+  for (const [son, sinif] of [[{ sinif: '10/B' }, ''], [{ sinif: '3-A' }, '3-A'], [{ sinif: '1/C' }, '1/C'], [{}, '']]) {
+    assert.equal(T.defDoldur(okuma, {}, son, { sinif: '12-C' }).sinif, sinif, JSON.stringify(son));
+  }
   assert.equal(T.defDoldur(seminer, { donem_adi: 'Haziran' }).donem_adi, 'Haziran');
 });
 

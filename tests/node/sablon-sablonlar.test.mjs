@@ -240,9 +240,10 @@ test('data-driven templates: fields, defaults, layout items, counts clamped, sig
   // The panel's petitions: no letterhead, the vice-principal's name when the profile has no teacher.
   assert.deepEqual(duz(T2.evpKaydet('vemo').map((x) => x.id)), ['ev_panel']);
   const v = duz(T2.get('ev_panel').build({ my: 'Deniz Ak', okul: 'Cumhuriyet İlkokulu' }, { konu: 'Bahçe' }));
-  assert.deepEqual(v.map((x) => x.t), ['center', 'p', 'p', 'sign']);
+  assert.deepEqual(v.map((x) => x.t), ['center', 'p', 'sign']);
   assert.equal(v[0].x, 'CUMHURİYET İLKOKULU MÜDÜRLÜĞÜNE');
-  assert.deepEqual(v[3].names, ['Deniz Ak – Öğretmen']);
+  assert.deepEqual(v[2].names.slice(0, 2), ['', '']);
+  assert.match(v[2].names[2], /^\d\d\.\d\d\.\d{4}\nDeniz Ak – Öğretmen$/);
   assert.equal(T2.get('ev_panel').kaynak, 'Kendi ifademizle hazırlandı');
   assert.equal(duz(T2.evpSablon({ ...ORNEK.sablonlar[0], app: 'tala' }).build({ my: 'Deniz Ak' }, {})).find((x) => x.t === 'sign').names[0],
     '…………………… – Öğretmen');
@@ -251,9 +252,13 @@ test('data-driven templates: fields, defaults, layout items, counts clamped, sig
 test('the package\'s own templates: petitions without letterhead, subject titles, checklists from defaults', () => {
   const izin = yap('ev_izin', { tur: 'Mazeret izni', bas: '2027-03-10', bit: '2027-03-12' }, { ...P, brans: 'Sınıf Öğretmeni' });
   assert.equal(izin[0].x, 'ATATÜRK ANADOLU LİSESİ MÜDÜRLÜĞÜNE');
-  assert.equal(izin[1].x, '10.03.2027 - 12.03.2027 tarihleri arasında Mazeret izni kullanmak istiyorum. Gereğini bilgilerinize arz ederim.');
+  assert.equal(izin[1].x, '10.03.2027 - 12.03.2027 tarihleri arasında mazeret izni kullanmak istiyorum. Gereğini bilgilerinize arz ederim.');
   assert.ok(!izin.some((x) => x.t === 'h1'));
-  assert.deepEqual(bul(izin, 'sign').names, ['Ayşe Kaya – Sınıf Öğretmeni']);
+  // Date and signature on the right, no separate date line.
+  assert.ok(!izin.some((x) => x.t === 'p' && /^Tarih:/.test(x.x)));
+  assert.deepEqual(bul(izin, 'sign').names, ['', '', '08.03.2027\nAyşe Kaya – Sınıf Öğretmeni']);
+  // The value stays as chosen in the form; a missing one prints dots.
+  assert.match(yap('ev_izin', { tur: '' })[1].x, /arasında …/);
   assert.equal(izin.at(-1).x, 'OLUR');
   const telafi = T.get('ev_telafi');
   assert.equal(telafi.kaynak, 'Kendi ifademizle hazırlandı; dayanak: MEB Ölçme ve Değerlendirme Yönetmeliği');

@@ -96,7 +96,7 @@ function listeAlani(a, deger) {
   }
   function satir(v) {
     var s = h('div', { class: 'liste-satir' });
-    var giris = h('input', { type: 'text', value: v, placeholder: a.ph || null, 'aria-label': a.l || a.k, on: { input: yenile } });
+    var giris = h('input', { type: 'text', value: v, placeholder: TALA.ipucu(a.ph) || null, 'aria-label': a.l || a.k, on: { input: yenile } });
     s.appendChild(giris);
     s.appendChild(h('button', {
       type: 'button', class: 'sec kucuk', title: 'Satırı sil', 'aria-label': 'Satırı sil', on: {
@@ -135,12 +135,12 @@ function alanCiz(a, deger) {
       return h('option', { value: o, selected: o === v ? '' : null }, o);
     }));
   } else if (a.type === 'area') {
-    kontrol = h('textarea', { name: a.k, rows: 4, placeholder: a.ph || null });
+    kontrol = h('textarea', { name: a.k, rows: 4, placeholder: TALA.ipucu(a.ph) || null });
     kontrol.value = v;
   } else if (a.type === 'date') {
     kontrol = h('input', { type: 'date', name: a.k, value: /^\d{4}-\d{2}-\d{2}$/.test(v) ? v : '' });
   } else {
-    kontrol = h('input', { type: 'text', name: a.k, value: v, placeholder: a.ph || null });
+    kontrol = h('input', { type: 'text', name: a.k, value: v, placeholder: TALA.ipucu(a.ph) || null });
   }
   return h('label', { class: 'alan' + (a.type === 'area' ? ' genis' : '') }, [a.l || a.k, kontrol]);
 }

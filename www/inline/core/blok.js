@@ -129,8 +129,9 @@ var TALA = (function (T) {
     sign: function (b) {
       var n = dizi(b.names);
       if (!n.length) return '';
+      // A blank name keeps its column empty: petitions sign in the right-hand column only.
       return '<div class="sign">' + n.map(function (x) {
-        return '<div><div class="line"></div>' + escBr(x) + '</div>';
+        return String(x == null ? '' : x).trim() ? '<div><div class="line"></div>' + escBr(x) + '</div>' : '<div></div>';
       }).join('') + '</div>';
     },
     onay: function (b) {

@@ -175,7 +175,7 @@ var TALA = (function (T) {
       tablo(w, {
         n: 3, rows: rows, kenar: 'none',
         hucre: function (w, c) {
-          if (c === null) w.push(BOS_PARA);
+          if (c === null || !str(c).trim()) w.push(BOS_PARA);
           else para(w, '\n\n……………………\n' + str(c), { al: 'center', after: 0, sz: 22 });
         }
       }, ctx);

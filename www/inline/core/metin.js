@@ -124,6 +124,13 @@ var TALA = (function (T) {
     if (okul) b.push({ t: 'center', x: (titleTR(okul.replace(/\s*müdürlüğü\s*$/i, '')) + ' Müdürlüğü').trim() });
     return b;
   }
+  // A form field's hint: a short example that could pass for a typed value ("1", "14:30",
+  // "Öğretmenler odası") is shown as "örn. …"; format hints with dots and longer texts stay as written.
+  function ipucu(ph) {
+    var x = str(ph).trim();
+    if (!x) return '';
+    return /^örn/i.test(x) || x.indexOf('…') >= 0 || x.length > 40 ? x : 'örn. ' + x;
+  }
   function baslikBlok(p, title) { return resmiUst(p).concat([{ t: 'h1', x: str(title) }]); }
 
   T.U = U;
@@ -142,5 +149,6 @@ var TALA = (function (T) {
   T.isGunuBugun = isGunuBugun;
   T.resmiUst = resmiUst;
   T.baslikBlok = baslikBlok;
+  T.ipucu = ipucu;
   return T;
 })(typeof TALA !== 'undefined' && TALA ? TALA : {});

@@ -67,10 +67,10 @@ function evrakAlan(a, f, degisti) {
     })));
     el.value = v;
   } else if (a.type === 'area' || a.type === 'list') {
-    el = h('textarea', { rows: 4, placeholder: a.ph || '', on: { input: yaz } });
+    el = h('textarea', { rows: 4, placeholder: TALA.ipucu(a.ph), on: { input: yaz } });
     el.value = v;
   } else {
-    el = h('input', { type: a.type === 'date' ? 'date' : 'text', placeholder: a.ph || '', on: { input: yaz } });
+    el = h('input', { type: a.type === 'date' ? 'date' : 'text', placeholder: TALA.ipucu(a.ph), on: { input: yaz } });
     if (a.list) el.setAttribute('list', a.list);
     el.value = v;
   }

@@ -61,10 +61,12 @@ var TALA = (function (T) {
     }
     function deger(k) { return ham(T.deger(k)) || NOKTA; }
     function doldur(s) {
-      return T.deger(s).replace(/\{([^{}]*)\}/g, function (m, ad) {
+      // "{ad|k}" lower-cases a value that stands mid-sentence ("Mazeret izni" → "mazeret izni").
+      return T.deger(s).replace(/\{([^{}|]*)(\|k)?\}/g, function (m, ad, kucuk) {
         if (ad === 'OKUL') return T.U(T.okulAdi(p)) || '……………';
         if (ad === 'yil') return yil;
-        return deger(ad);
+        var v = ham(ad);
+        return v ? (kucuk ? T.kucuk(v) : v) : NOKTA;
       });
     }
     function enAz(rows, n, bos) { while (rows.length < n) rows.push(bos.slice()); return rows; }
@@ -111,7 +113,8 @@ var TALA = (function (T) {
       }
     });
 
-    b.push({ t: 'p', x: 'Tarih: ' + T.trDate(tarih) });
+    var dilekce = r.kat === 'Dilekçeler';
+    if (!dilekce) b.push({ t: 'p', x: 'Tarih: ' + T.trDate(tarih) });
     var imzalar = dizi(r.imza).map(function (kod) {
       kod = T.deger(kod);
       if (kod === 'ogretmen') return (ogretmen || CIZGI) + ' – ' + T.ogrUnvan(T.al(p, 'brans'));
@@ -119,7 +122,9 @@ var TALA = (function (T) {
       if (kod === 'mudur_yrd') return (T.al(f, 'mudur_yrd') || T.al(p, 'my') || CIZGI) + ' – Müdür Yardımcısı';
       return kod;
     }).filter(Boolean);
-    if (imzalar.length) b.push(T.imza(imzalar));
+    // A petition carries its date and the petitioner's signature on the right.
+    if (dilekce) b.push({ t: 'sign', names: ['', '', T.trDate(tarih) + '\n' + (imzalar.join('\n') || CIZGI)] });
+    else if (imzalar.length) b.push(T.imza(imzalar));
     if (r.olur) b.push({ t: 'onay', x: 'OLUR', tarih: T.trDate(tarih), ad: T.al(p, 'mudur') || CIZGI, unvan: 'Okul Müdürü' });
     return b;
   }

@@ -79,8 +79,11 @@ var TALA = (function (T) {
     son = son || {};
     p = p || {};
     var def = t && t.def && typeof t.def === 'object' ? t.def : {};
+    var sinif = str(son.sinif).trim() || str(p.sinif).trim();
+    // A primary-school form never takes a secondary class ("10/B") as its default.
+    if (/\(ilkokul\)/i.test(str(t && t.baslik)) && !/^([1-4])(?!\d)/.test(sinif)) sinif = '';
     var jeton = {
-      '{sinif}': str(son.sinif).trim() || str(p.sinif).trim(),
+      '{sinif}': sinif,
       '{ders}': str(son.ders).trim() || str(p.brans).trim()
     };
     Object.keys(def).forEach(function (k) {

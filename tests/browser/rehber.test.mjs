@@ -104,6 +104,15 @@ test('an interview form counted once per student, the monthly report filled from
   assert.ok((await onizleme()).includes('7-B SINIFI OCAK AYI REHBERLİK FAALİYET RAPORU'));
   await indir('#bWord', 'Sınıf_Rehberlik_Aylık_Faaliyet_Raporu_13.01.2027.docx', '7-B SINIFI OCAK AYI REHBERLİK FAALİYET RAPORU');
 
+  // The year-end report counts the whole school year of the profile's class.
+  await ac('Yıl Sonu Raporu', 'ev_rehber_yilsonu');
+  await p.click('#rhbDoldur');
+  assert.match(await mesaj(), /^Sayılar kayıtlardan dolduruldu\./);
+  const ys = await kayit('tala_f_ev_rehber_yilsonu');
+  assert.deepEqual([ys.calismalar, ys.gorusmeler, ys.mevcut], ['Öğrenci görüşmesi: 2 (kayıtlardan)',
+    'Bireysel görüşme: 2, rehberlik servisine yönlendirme: 0 (kayıtlardan)', '4']);
+  assert.ok((await onizleme()).includes('Öğrenci görüşmesi: 2 (kayıtlardan)'));
+
   await yenile();
   await ac('Rehberlik Kayıtlarım', 'tala_kayitlar');
   assert.match(await p.locator('#work p.aciklama').textContent(), /kısa bir kod da saklanır; öğrencinin adı/);

@@ -181,6 +181,10 @@ test('documents: guidance forms with the student and their fields, the plan with
   assert.ok(rows.every((r) => r[1] === '' && ['Akademik', 'Sosyal-duygusal', 'Kariyer'].includes(r[2])));
   assert.match(bul(plan, 'note').x, /örnektir/);
   assert.equal(bul(yap('sinif_rehberlik', { ornek: 'Hayır' }), 'table').rows.length, 10);
+  // The panel, without the guidance tools, keeps the skeleton.
+  const panel = loadPage('vemo/index.html').TALA.get('sinif_rehberlik');
+  assert.equal(panel.baslik, 'Sınıf Rehberlik Yıllık Planı (iskelet)');
+  assert.equal(duz(panel.build(P, {})).filter((x) => x.t === 'table')[0].rows.length, 10);
 
   const bir = yap('rhb_bireysel', { ogrenci: 'A.Y.' });
   assert.equal(bul(bir, 'h1').x, 'BİREYSEL GÖRÜŞME KAYIT FORMU');

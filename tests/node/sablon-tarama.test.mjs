@@ -82,9 +82,11 @@ test('both start pages hold the core templates; the teacher\'s page adds its 17 
   const ek = ['mm_unite', 'mm_cikti', 'mm_beceri', 'mm_kanit', 'mm_surec', 'egz_haftalik', 'kulup_toplanti', 'kulup_katilim',
     'kulup_toplum', 'kulup_yilsonu', 'kulup_belge', 'rehber_etkinlik', 'be_devam', 'be_gun', 'be_ay', 'be_not', 'be_fesih',
     'be_dekont', 'be_dagilim', 'be_ziyaret', 'be_plan', 'sg_istek', 'sg_izleme'];
-  assert.equal(tala.length, 64 + plan.length + ek.length);
-  for (const id of ek) assert.ok(tala.includes(id), id);
-  assert.deepEqual([...vemo], [...tala.filter((id) => !id.startsWith('ev_') && !plan.includes(id) && !ek.includes(id))]);
+  // The teacher's guidance tools.
+  const rehber = ['rhb_bireysel', 'rhb_aylik', 'rhb_sosyometri', 'rhb_risk'];
+  assert.equal(tala.length, 64 + plan.length + ek.length + rehber.length);
+  for (const id of ek.concat(rehber)) assert.ok(tala.includes(id), id);
+  assert.deepEqual([...vemo], [...tala.filter((id) => !id.startsWith('ev_') && !plan.includes(id) && !ek.includes(id) && !rehber.includes(id))]);
 });
 
 test('every template builds a valid block list from empty, default, hostile and oddly typed values; xmllint accepts every Word part', () => {

@@ -134,3 +134,104 @@ test('merge appends what is missing, replace keeps the other app, undo restores 
   await page.waitForEvent('load');
   assert.deepEqual(h.errors, []);
 });
+
+test('a full store: a snapshot that cannot be stored stops the import, failed keys are counted', async () => {
+  const page = await ac(h.page, 'vemo', { vemo_v1: { okul: 'P' }, pd_a: '["x"]' });
+  // The store refuses the keys named here, as a full one would.
+  await page.evaluate(() => {
+    const asil = Storage.prototype.setItem;
+    window.__ret = /_ek20yd_/;
+    Storage.prototype.setItem = function (k, v) {
+      if (window.__ret.test(String(k))) throw new DOMException('dolu', 'QuotaExceededError');
+      return asil.call(this, k, v);
+    };
+  });
+  const yedek = { tur: 'perdix-yedek', uyg: 'vemo', sema: 1, tarih: '2026-12-01T09:30', veri: { pd_a: '["y"]', dolu_1: 'a', dolu_2: 'b', pd_b: '1' } };
+  const once = await depo(page);
+  await dosyaVer(page, 'y.json', yedek);
+  await page.click('button:text-is("Birleştir (mevcutlar korunur)")');
+  assert.equal(await alan(page), 'Otomatik yedek alınamadı; içe alma yapılmadı.');
+  assert.deepEqual(await depo(page), once);
+
+  await page.evaluate(() => { window.__ret = /^dolu_/; window.__kalmadi = 1; });
+  await dosyaVer(page, 'y.json', yedek);
+  await page.click('button:text-is("Birleştir (mevcutlar korunur)")');
+  assert.match(await alan(page), /^2 kayıt grubu yazılamadı \(tarayıcı depolaması dolu olabilir\)\. /);
+  const s = await depo(page);
+  assert.deepEqual([s.pd_a, s.pd_b, s.dolu_1], ['["x","y"]', '1', undefined]);
+  assert.equal(await page.evaluate(() => window.__kalmadi), 1, 'no reload over a partial import');
+});
+
+// A camera whose picture is a canvas showing, in turn, the images listed in window.__kareler.
+function kamera() {
+  navigator.mediaDevices.getUserMedia = async (istek) => {
+    window.__istek = istek;
+    const cv = document.createElement('canvas');
+    cv.width = 640; cv.height = 640;
+    const cx = cv.getContext('2d');
+    cx.imageSmoothingEnabled = false;
+    const resim = (src) => new Promise((ok) => { const i = new Image(); i.onload = () => ok(i); i.src = src; });
+    let sira = 0;
+    const ciz = async () => {
+      const l = window.__kareler || [];
+      cx.fillStyle = '#fff';
+      cx.fillRect(0, 0, 640, 640);
+      if (l.length) cx.drawImage(await resim(l[sira++ % l.length]), 20, 20, 600, 600);
+    };
+    await ciz();
+    setInterval(ciz, 300);
+    const akis = cv.captureStream(15);
+    window.__akis = akis;
+    return akis;
+  };
+}
+
+test('QR codes: 5000 base64 characters make 5 codes, read in any order from the camera, an older code ignored', async () => {
+  const A = await ac(h.page, 'tala', { tala_profil_v1: { ad: 'Ayşe Kaya' }, meb_data: '{"yil":"x"}', hs_acct: '{"token":"t"}' });
+  // Pads the store so that the QR payload is about 5000 base64 characters.
+  const uzunluk = await A.evaluate(() => {
+    const b64 = () => EKY.b64(JSON.stringify(EKY.yedek(Object.keys(localStorage), (k) => localStorage.getItem(k), 'tala', new Date().toISOString(), true))).length;
+    localStorage.setItem('tala_not', '');
+    localStorage.setItem('tala_not', 'ç'.repeat(Math.floor((5000 - b64()) * 3 / 8)));
+    return b64();
+  });
+  assert.ok(uzunluk > 4800 && uzunluk <= 5000, String(uzunluk));
+  await A.click('button:text-is("▦ QR kod(lar) göster")');
+  await A.waitForSelector('.eky-qr figure');
+  const kodlar = await A.$$eval('.eky-qr figure', (l) => l.map((f) => ({ src: f.querySelector('img').src, yazi: f.querySelector('figcaption').textContent })));
+  assert.deepEqual(kodlar.map((k) => k.yazi), ['1 / 5', '2 / 5', '3 / 5', '4 / 5', '5 / 5']);
+  assert.match(await alan(A), /^5 QR kod hazır\. .*Önbellekler/);
+  // An older export of the same app, drawn the same way.
+  const eski = await A.evaluate(() => {
+    const p = EKY.qrParcalar({ tur: 'perdix-yedek', uyg: 'tala', sema: 1, tarih: '', veri: { tala_eski: 'e' } }, 'tala', Date.now() - 86400000);
+    const q = qrcode(0, 'L');
+    q.addData(p[0]);
+    q.make();
+    return 'data:image/svg+xml;charset=utf-8,' + encodeURIComponent(q.createSvgTag(3, 8));
+  });
+  const gonderilen = await depo(A);
+
+  const B = await cihazB.context.newPage();
+  await B.addInitScript(kamera);
+  await ac(B, 'tala', { tala_profil_v1: { ad: 'Başka' } });
+  await B.evaluate((src) => { window.__kareler = [src]; }, kodlar[2].src);
+  await B.click('button:text-is("📷 QR tara")');
+  await B.waitForFunction(() => document.querySelector('.eky-on').textContent.includes('1 / 5 QR okundu. Eksik: 1, 2, 4, 5'));
+  assert.equal(await B.evaluate(() => window.__istek.video.facingMode.ideal), 'environment');
+  await B.click('button:text-is("Durdur")');
+  await B.waitForFunction(() => !document.querySelector('.eky-kamera') && window.__akis.getTracks().every((t) => t.readyState === 'ended'));
+
+  await B.evaluate(([k, e]) => { window.__kareler = [k[3], e, k[0], k[4], k[1], k[2]]; }, [kodlar.map((k) => k.src), eski]);
+  await B.click('button:text-is("📷 QR tara")');
+  await B.waitForSelector('.eky-ozet', { timeout: 60000 });
+  assert.match(await B.textContent('.eky-ozet'), / · şema 1 · \d+ kayıt grubu \(.*tala_not/);
+  B.once('dialog', (d) => d.accept());
+  await yenilenir(B, () => B.click('button:text-is("Tümünü değiştir")'));
+  const s = await depo(B);
+  assert.equal(s.tala_not, gonderilen.tala_not);
+  assert.equal(s.tala_profil_v1, gonderilen.tala_profil_v1);
+  assert.equal(s.tala_eski, undefined);
+  assert.equal(s.hs_acct, undefined);
+  await B.close();
+  assert.deepEqual(h.errors, []);
+});

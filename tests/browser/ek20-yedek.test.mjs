@@ -22,7 +22,7 @@ async function ac(page, app, kayitlar = {}) {
   return page;
 }
 async function ekran(page, app) {
-  if (app === 'tala') await page.click('#bYedek');
+  if (app === 'tala') await page.click('#ek20YdAc');
   else await page.evaluate(() => go('ek20yedek'));
   await page.waitForSelector('.eky h2');
 }

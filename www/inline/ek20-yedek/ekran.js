@@ -257,10 +257,10 @@
 
   // The teacher's app: a header button opening the screen in the work area.
   function dugme() {
-    if (d.getElementById('bYedek')) return;
+    if (d.getElementById('ek20YdAc')) return;
     var nav = d.querySelector('header .ust-btn');
     if (!nav) return;
-    nav.insertBefore(el('button', { type: 'button', id: 'bYedek', class: 'sec', on: { click: function () {
+    nav.insertBefore(el('button', { type: 'button', id: 'ek20YdAc', class: 'sec', on: { click: function () {
       if ('cur' in g) g.cur = null;
       if (typeof g.land === 'function') g.land(false);
       var w = typeof g.isAlani === 'function' ? g.isAlani() : d.getElementById('work');

@@ -179,7 +179,11 @@ var HS = (function (g) {
     if (a) {
       ekran.appendChild(el('p', { class: 'hs-giris' }, 'Giriş yapıldı: ' + a.email));
       var bar = el('div', { class: 'bar' });
-      bar.appendChild(dugme('Şimdi eşitle', function () { durum = 'Eşitleniyor…'; paint(); sync(); }, ' '));
+      bar.appendChild(dugme('Şimdi eşitle', function () {
+        durum = servisVar() && !SERVIS.cevrimici() ? 'İnternet bağlantısı yok; bağlantı gelince eşitlenir.' : 'Eşitleniyor…';
+        paint();
+        sync();
+      }, ' '));
       bar.appendChild(dugme('Çıkış yap', cikisYap));
       bar.appendChild(dugme(silOnay ? 'Sunucudaki tüm verileriniz silinsin mi? Tekrar basın' : 'Hesabı sil', hesabiSil, 'sec tehlike'));
       ekran.appendChild(bar);

@@ -154,7 +154,7 @@ function gizlilikGoster() {
 function hesapGoster() {
   disEkran(function (w) {
     var hs = typeof HS !== 'undefined' ? HS : null;
-    if (hs && typeof hs.ui === 'function') hs.ui(w);
+    if (hs && typeof hs.panel === 'function') hs.panel(w.appendChild(h('div', { class: 'hs-kutu', style: 'max-width:860px' })));
     else w.appendChild(h('p', { class: 'not' }, 'Hesapsız kullanım: verileriniz yalnız bu cihazda saklanır.'));
   });
 }

@@ -411,4 +411,3 @@ V.pgorev = function (w) {
   else pgProjeler(pg, st, bolum);
 };
 
-if (typeof nav === 'function' && document.getElementById('nav')) nav();

@@ -3,12 +3,13 @@
 // CSV and its own backup. State in D.pg (PG core); teachers from the central teacher list.
 
 var PG_YAZI = 'http://www.w3.org/2000/svg';
-var pgOnarildi = false;
+// The state last made sound; a restored panel record brings a new one, repaired again.
+var pgOnarilan = null;
 var pgMesajSaat = null;
 var pgAraSaat = null;
 
 function pgDurum() {
-  if (!pgOnarildi || !D.pg || typeof D.pg !== 'object') { D.pg = PG.duzelt(D.pg, PH.egitimYili()); pgOnarildi = true; }
+  if (!D.pg || D.pg !== pgOnarilan) { D.pg = PG.duzelt(D.pg, PH.egitimYili()); pgOnarilan = D.pg; }
   return D.pg;
 }
 function pgAdlar() { return D.ogretmen.filter(Boolean).map(function (t) { return String(t.ad == null ? '' : t.ad).trim(); }).filter(Boolean); }
@@ -180,6 +181,7 @@ function pgGeriYukle(metin) {
   var r = PG.yedekCoz(metin, PH.egitimYili());
   if (r.hata) { pgMsg(r.hata, true); return; }
   D.pg = r.pg;
+  pgOnarilan = r.pg;
   pgDegisti('Yedek geri yüklendi.');
 }
 

@@ -28,7 +28,7 @@ test('menu: groups with their sections, the state of a group kept, a stale data-
   const gruplar = (await p.locator('#nav .grp > summary').allTextContents()).map((x) => x.replace(/^[^\p{L}]+/u, '').trim());
   assert.deepEqual(gruplar.slice(0, 4), ['Genel', 'Evrak', 'Eğitim-öğretim', 'İdari ve mali']);
   assert.deepEqual(await p.locator('#nav .grp').first().locator('li > button[data-m]').evaluateAll((b) => b.map((x) => x.dataset.m)),
-    ['dash', 'tum', 'hatir', 'gorev', 'myler', 'takvim', 'check']);
+    ['dash', 'tum', 'hatir', 'gorev', 'myler', 'takvim', 'profil', 'check']);
   assert.equal(await p.locator('#nav button.on').getAttribute('data-m'), 'dash');
   await p.click('#nav .grp:nth-of-type(2) > summary');
   await p.waitForFunction(() => (JSON.parse(localStorage.getItem('vemo_v1')) || {}).open?.g1 === false);
@@ -170,16 +170,17 @@ test('checklists, tasks, vice-principals and the "Ben:" view, kept across a relo
 test('record lists and plus-minus lists: required first field, add, two-press delete, multi-line adds', async () => {
   const p = h.page;
   await ac();
+  await git('gelen');
+  await p.locator('[data-crud="gelen"]').getByRole('button', { name: '+ Ekle' }).click();
+  assert.equal(await mesaj(), 'Lütfen önce "konu" alanını doldurun.');
   await git('isg');
   const liste = p.locator('[data-crud="tatbikat"]');
   assert.equal(await liste.locator('p.bos').textContent(), 'Henüz kayıt yok. Yukarıdaki formdan ekleyin.');
-  await liste.getByRole('button', { name: '+ Ekle' }).click();
-  assert.equal(await mesaj(), 'Lütfen önce "tur" alanını doldurun.');
-  await liste.locator('[data-k="tur"]').fill('Deprem tatbikatı');
+  await liste.locator('[data-k="tur"]').selectOption('Deprem');
   await liste.locator('[data-k="tarih"]').fill('2026-10-12');
   await liste.getByRole('button', { name: '+ Ekle' }).click();
   assert.equal(await mesaj(), 'Eklendi.');
-  assert.match(await liste.locator('tbody tr').textContent(), /Deprem tatbikatı12\.10\.2026/);
+  assert.match(await liste.locator('tbody tr').textContent(), /Deprem12\.10\.2026/);
   assert.match(await p.locator('tr[data-k="tatbikat"]').textContent(), /12\.10\.2026.*12\.10\.2027/);
   const sil = liste.getByRole('button', { name: 'Sil' });
   await sil.click();

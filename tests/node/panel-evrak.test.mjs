@@ -15,7 +15,7 @@ const tur = (b, t) => b.filter((x) => x.t === t);
 
 test('amounts: Turkish and dotted decimals read the same; anything else is 0', () => {
   const cases = [['1.250,50', 1250.5], ['1250.50', 1250.5], ['1250,5', 1250.5], ['1.250', 1250], ['12', 12], ['1 250,50 ₺', 1250.5],
-    ['-3,5', -3.5], ['', 0], ['abc', 0], ['1,2,3', 0], ['1.25.0', 0], [null, 0], [7, 7], [NaN, 0]];
+    ['-3,5', -3.5], ['0.5', 0.5], ['12.345', 12345], ['1250.500', 0], ['', 0], ['abc', 0], ['1,2,3', 0], ['1.25.0', 0], [null, 0], [7, 7], [NaN, 0]];
   for (const [v, n] of cases) assert.equal(M.tutarOku(v), n, String(v));
   assert.equal(M.tutarYaz(1250.5), '1.250,50');
   assert.equal(M.tutarYaz(-0.001), '0,00');

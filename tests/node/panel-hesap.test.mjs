@@ -96,12 +96,12 @@ test('school year from September, day counts across a daylight-saving change, mi
 test('search feed: registered sections in menu order, then the header actions; Turkish letters folded', () => {
   const feed = ctx.panelAramaDizini();
   const bul = (q) => json(ctx.GS.ara(feed, q).map((o) => o.t));
-  assert.deepEqual(bul('genel'), ['Gösterge paneli', 'Tüm Evraklar', 'Hatırlatıcılar', 'Görevler', 'Müdür yardımcıları', 'Yıllık takvim', 'Kontrol listeleri']);
+  assert.deepEqual(bul('genel'), ['Gösterge paneli', 'Tüm Evraklar', 'Hatırlatıcılar', 'Görevler', 'Müdür yardımcıları', 'Yıllık takvim', 'Okul profili', 'Kontrol listeleri']);
   assert.deepEqual(bul('ISG'), ['İSG ve sivil savunma']);
   assert.deepEqual(bul('yillik TAKV'), ['Yıllık takvim']);
   // Titles that begin with the first word come first.
-  assert.deepEqual(bul('g').slice(0, 4), ['Gösterge paneli', 'Görevler', 'Geri yükle', 'Gizlilik politikası']);
-  assert.equal(bul('g')[4], 'Tüm Evraklar', 'then the feed order');
+  assert.deepEqual(bul('g').slice(0, 5), ['Gösterge paneli', 'Görevler', 'Gelen evrak / süreli yazı', 'Geri yükle', 'Gizlilik politikası']);
+  assert.equal(bul('g')[5], 'Tüm Evraklar', 'then the feed order');
   assert.deepEqual(json(feed.slice(-4).map((o) => [o.g, o.t])), [['Bölümler / modüller', 'Yedekle'], ['Bölümler / modüller', 'Geri yükle'],
     ['Bölümler / modüller', 'Hesap ve eşitleme'], ['Bölümler / modüller', 'Gizlilik politikası']]);
   assert.ok(!feed.some((o) => o.k === 'uret'), 'a section without a view is left out');

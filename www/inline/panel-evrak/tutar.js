@@ -1,5 +1,6 @@
-// Amounts typed in Turkish notation ("1.250,50") or with a decimal point ("1250.50"), read the same
-// way by the templates and the record-list sections. Pure.
+// Amounts typed in Turkish notation ("1.250,50", "1.250") or with a decimal point ("1250.50"), read
+// the same way by the templates, the finance and association totals. A single "." followed by one or
+// two digits (and no ",") is a decimal point; "." before three digits groups thousands. Pure.
 var MT = (function (M) {
   'use strict';
 
@@ -10,7 +11,7 @@ var MT = (function (M) {
     var n = NaN;
     if (/^-?\d{1,3}(\.\d{3})+(,\d+)?$/.test(s)) n = Number(s.replace(/\./g, '').replace(',', '.'));
     else if (/^-?\d+(,\d+)?$/.test(s)) n = Number(s.replace(',', '.'));
-    else if (/^-?\d+\.\d+$/.test(s)) n = Number(s);
+    else if (/^-?\d+\.\d{1,2}$/.test(s)) n = Number(s);
     return isFinite(n) ? n : 0;
   }
 

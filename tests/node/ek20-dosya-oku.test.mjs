@@ -5,6 +5,7 @@ import assert from 'node:assert/strict';
 import zlib from 'node:zlib';
 import { createRequire } from 'node:module';
 import { loadScripts } from '../lib/vm-load.mjs';
+import { pdfYaz } from '../lib/pdf-yaz.mjs';
 
 const require = createRequire(import.meta.url);
 const XLSX = require('@e965/xlsx');
@@ -118,32 +119,13 @@ test('workbooks: the first sheet as trimmed texts, sheet names returned', async 
   assert.deepEqual(s.satirlar, ['Ad Soyad Yaş', 'Ömer Işık 15', 'Gül']);
 });
 
-// A PDF of n pages with Helvetica text: per page a heading, and one line written as two pieces
-// right-to-left at y 699 and 700 (the same row after y / 3).
-function pdfYaz(n) {
-  const nesne = [];
-  const ekle = (s) => { nesne.push(s); return nesne.length; };
-  ekle('<< /Type /Catalog /Pages 2 0 R >>');
-  ekle('');
-  const font = ekle('<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>');
-  const sayfalar = [];
-  for (let i = 1; i <= n; i++) {
-    const akis = `BT /F1 12 Tf 1 0 0 1 72 770 Tm (Sayfa ${i} baslik) Tj 1 0 0 1 300 699 Tm (sag) Tj 1 0 0 1 72 700 Tm (sol ${i}) Tj ET`;
-    const c = ekle(`<< /Length ${akis.length} >>\nstream\n${akis}\nendstream`);
-    sayfalar.push(ekle(`<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources << /Font << /F1 ${font} 0 R >> >> /Contents ${c} 0 R >>`));
-  }
-  nesne[1] = `<< /Type /Pages /Kids [${sayfalar.map((s) => s + ' 0 R').join(' ')}] /Count ${n} >>`;
-  let out = '%PDF-1.4\n';
-  const yer = [];
-  nesne.forEach((s, i) => { yer.push(out.length); out += `${i + 1} 0 obj\n${s}\nendobj\n`; });
-  const xref = out.length;
-  out += `xref\n0 ${nesne.length + 1}\n0000000000 65535 f \n` + yer.map((o) => String(o).padStart(10, '0') + ' 00000 n \n').join('');
-  out += `trailer\n<< /Size ${nesne.length + 1} /Root 1 0 R >>\nstartxref\n${xref}\n%%EOF\n`;
-  return Buffer.from(out, 'latin1');
-}
+// Per page a heading, and one line written as two pieces right-to-left at y 699 and 700 (the same
+// row after y / 3).
+const pdfSayfalar = (n) => pdfYaz(Array.from({ length: n }, (_, k) => [
+  { x: 72, y: 770, s: `Sayfa ${k + 1} baslik` }, { x: 300, y: 699, s: 'sag' }, { x: 72, y: 700, s: `sol ${k + 1}` }]));
 
 test('PDF: the lines of the first ten pages, top to bottom and left to right; no table', async () => {
-  const s = await oku('Program.pdf', pdfYaz(12));
+  const s = await oku('Program.pdf', pdfSayfalar(12));
   const beklenen = [];
   for (let i = 1; i <= 10; i++) beklenen.push(`Sayfa ${i} baslik`, `sol ${i} sag`);
   assert.deepEqual(s, { satirlar: beklenen, tablo: [] });

@@ -64,6 +64,8 @@ test('a previous-curriculum PDF loads its units and outcomes into the annual pla
 
   await kutu.locator('input[type=file]').setInputFiles({ name: 'bos.pdf', mimeType: 'application/pdf', buffer: satirPdf([['Sadece metin']]) });
   await p.waitForFunction(() => /kazanım bulunamadı/.test(document.getElementById('msg')?.textContent || ''));
+  await kutu.locator('input[type=file]').setInputFiles({ name: 'bozuk.pdf', mimeType: 'application/pdf', buffer: Buffer.from('%PDF-1.4 bozuk') });
+  await p.waitForFunction(() => document.getElementById('msg')?.textContent === 'Okunamadı: PDF dosyası okunamadı.');
 
   const pdf = satirPdf([
     ['FEN BILIMLERI DERSI', 'F.8.1. Mevsimler ve Iklim', 'F.8.1.1. Mevsimlerin Olusumu', 'F.8.1.1.1. Mevsimlerin olusumuna yonelik', 'tahminlerde bulunur.',

@@ -117,6 +117,7 @@ test('workbooks: the first sheet as trimmed texts, sheet names returned', async 
   assert.deepEqual(s.sayfalar, ['Öğrenciler', 'İkinci']);
   assert.deepEqual(s.tablo, [['Ad Soyad', 'Yaş'], ['Ömer Işık', '15'], ['', ''], ['Gül', '']]);
   assert.deepEqual(s.satirlar, ['Ad Soyad Yaş', 'Ömer Işık 15', 'Gül']);
+  await assert.rejects(EK20.dosyaOku(dosya('bozuk.xlsx', bytes.subarray(0, 300))), { message: M.tablo });
 });
 
 // Per page a heading, and one line written as two pieces right-to-left at y 699 and 700 (the same

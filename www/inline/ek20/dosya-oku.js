@@ -15,6 +15,7 @@ var EK20 = (function (E) {
     doc: 'Eski Word (.doc) biçimi okunamıyor: dosyayı Word\'de açıp "Farklı Kaydet → Word Belgesi (.docx)" ' +
       'olarak kaydedin ve yeniden seçin.',
     pdf: 'PDF dosyası okunamadı.',
+    tablo: 'Excel dosyası okunamadı: dosya bozuk ya da desteklenmeyen bir biçimde olabilir.',
     tur: 'PDF, Word (.docx) ya da Excel/CSV dosyası seçin.'
   };
   var PDF_SAYFA = 10;
@@ -116,14 +117,10 @@ var EK20 = (function (E) {
             });
           }.bind(null, i));
         }
-        return sira.then(function () {
+        return sira.then(function () { return { satirlar: satirlar, tablo: [] }; }).finally(function () {
           if (typeof doc.destroy === 'function') doc.destroy();
-          return { satirlar: satirlar, tablo: [] };
-        }, function (e) {
-          if (typeof doc.destroy === 'function') doc.destroy();
-          throw e;
         });
-      }, function () { throw hata(M.pdf); });
+      }).catch(function () { throw hata(M.pdf); });
     });
   }
 
@@ -144,10 +141,12 @@ var EK20 = (function (E) {
 
   function tabloOku(b, metinMi) {
     return T.xlsxYukle(true).then(function (XLSX) {
-      var kitap = metinMi
-        ? XLSX.read(T.metinCoz(b), { type: 'string', raw: true })
-        : XLSX.read(b, { type: 'array', codepage: 1254 });
-      return sayfaCoz(XLSX, kitap);
+      try {
+        var kitap = metinMi
+          ? XLSX.read(T.metinCoz(b), { type: 'string', raw: true })
+          : XLSX.read(b, { type: 'array', codepage: 1254 });
+        return sayfaCoz(XLSX, kitap);
+      } catch (e) { throw hata(M.tablo); }
     });
   }
 

@@ -16,20 +16,22 @@
     return SINIFLAR[g] ? { e: e, g: g } : null;
   }
 
-  // Text lines of every page of the PDF.
+  // Text lines of every page of the PDF; the library's own (English) failures read as one Turkish line.
   function pdfSatirlari(dosya) {
     return dosya.arrayBuffer().then(function (b) {
-      return PD_PDF().then(function (pdfjs) { return pdfjs.getDocument({ data: new Uint8Array(b), isEvalSupported: false }).promise; });
-    }).then(function (doc) {
-      var satirlar = [], sira = Promise.resolve();
-      for (var i = 1; i <= doc.numPages; i++) {
-        sira = sira.then(function (no) {
-          return doc.getPage(no).then(function (s) { return s.getTextContent(); }).then(function (c) {
-            satirlar.push.apply(satirlar, ONCEKI.sayfaSatirlari(c.items));
-          });
-        }.bind(null, i));
-      }
-      return sira.then(function () { if (doc.destroy) doc.destroy(); return satirlar; });
+      return PD_PDF().then(function (pdfjs) {
+        return pdfjs.getDocument({ data: new Uint8Array(b), isEvalSupported: false }).promise.then(function (doc) {
+          var satirlar = [], sira = Promise.resolve();
+          for (var i = 1; i <= doc.numPages; i++) {
+            sira = sira.then(function (no) {
+              return doc.getPage(no).then(function (s) { return s.getTextContent(); }).then(function (c) {
+                satirlar.push.apply(satirlar, ONCEKI.sayfaSatirlari(c.items));
+              });
+            }.bind(null, i));
+          }
+          return sira.then(function () { return satirlar; }).finally(function () { if (doc.destroy) doc.destroy(); });
+        }).catch(function () { throw new Error('PDF dosyası okunamadı.'); });
+      });
     });
   }
 

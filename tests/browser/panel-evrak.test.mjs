@@ -99,7 +99,9 @@ test('document screen: unknown template, form, preview, Word files that LibreOff
   await p.evaluate(() => evrakAc('yok_boyle'));
   assert.equal(await mesaj(), 'Şablon bulunamadı.');
   await p.evaluate(() => evrakAc('yaklasik'));
-  await p.fill('[data-k="liste"]', 'Kâğıt - 2 - 1.250,50 - 0 - 1300');
+  // A one-per-line field is a line list: one row per entry.
+  await p.locator('.alan', { has: p.locator('[data-k="liste"]') }).locator('button', { hasText: '+ Satır ekle' }).click();
+  await p.locator('.alan', { has: p.locator('[data-k="liste"]') }).locator('.liste-satir input').fill('Kâğıt - 2 - 1.250,50 - 0 - 1300');
   assert.match(await p.locator('#doc').textContent(), /2\.501,00 ₺/);
   const tmp = fs.mkdtempSync(path.join(os.tmpdir(), 'panel-evrak-'));
   try {

@@ -108,8 +108,8 @@ test('data-driven defaults: values, list rows and the {sinif}/{ders} tokens fill
 test('search: Turkish letters folded, every word must match, select options count', () => {
   const bul = (q) => ids(T.search(q));
   assert.deepEqual(bul('4006'), ['proj_p4006']);
-  // The commission list offers "Zümre başkanları" in its select.
-  assert.deepEqual(bul('zumre'), ['zumre', 'komisyon']);
+  // The commission list offers "Zümre başkanları" in its select; the vocational field's minutes follow.
+  assert.deepEqual(bul('zumre'), ['zumre', 'komisyon', 'sef_zumre']);
   assert.deepEqual(bul('ZÜMRE tutanak'), ['zumre']);
   assert.deepEqual(bul('  '), ids(T.T));
   const rehber = bul('rehber');

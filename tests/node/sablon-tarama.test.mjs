@@ -84,8 +84,13 @@ test('both start pages hold the core templates; the teacher\'s page adds its 17 
     'be_dekont', 'be_dagilim', 'be_ziyaret', 'be_plan', 'sg_istek', 'sg_izleme'];
   // The teacher's guidance tools.
   const rehber = ['rhb_bireysel', 'rhb_aylik', 'rhb_sosyometri', 'rhb_risk'];
-  assert.equal(tala.length, 64 + plan.length + ek.length + rehber.length);
-  for (const id of ek.concat(rehber)) assert.ok(tala.includes(id), id);
+  // Şeflik, PBÖ and Hârezmî templates of the add-ons, carried by both pages.
+  const ortakEk = ['sef_gorev', 'sef_tanim', 'sef_demirbas', 'sef_sarf', 'sef_isg', 'sef_makine', 'sef_yoklama', 'sef_zumre', 'sef_ime',
+    'sef_doner', 'pbo_dpa', 'pbo_kontrol', 'pbo_islem', 'pbo_urun', 'pbo_gozlem', 'pbo_oz', 'pbo_akran', 'harezmi_plan', 'harezmi_hafta',
+    'harezmi_toplanti', 'harezmi_rapor', 'harezmi_veli', 'harezmi_donem'];
+  assert.equal(tala.length, 64 + plan.length + ek.length + rehber.length + ortakEk.length);
+  for (const id of ek.concat(rehber, ortakEk)) assert.ok(tala.includes(id), id);
+  for (const id of ortakEk) assert.ok(vemo.includes(id), id);
   assert.deepEqual([...vemo], [...tala.filter((id) => !id.startsWith('ev_') && !plan.includes(id) && !ek.includes(id) && !rehber.includes(id))]);
 });
 

@@ -9,7 +9,7 @@ var TALA = (function (T) {
   var SINIR = 64 * 1024 * 1024;
   var AD = 'word/document.xml';
 
-  function hata(m) { return new Error(m); }
+  function hata(m, kod) { var e = new Error(m); e.kod = kod || 'kap'; return e; }
 
   function bayt(buffer) {
     if (buffer instanceof Uint8Array) return buffer;
@@ -42,7 +42,7 @@ var TALA = (function (T) {
         if (u32(yerel) !== 0x04034b50) throw hata(OKUNAMADI);
         var bas = yerel + 30 + u16(yerel + 26) + u16(yerel + 28);
         if (bas + boy > n) throw hata(OKUNAMADI);
-        if (yontem !== 0 && yontem !== 8) throw hata(OKUNAMADI);
+        if (yontem !== 0 && yontem !== 8) throw hata(OKUNAMADI, 'yontem');
         return { yontem: yontem, veri: d.subarray(bas, bas + boy) };
       }
       p += 46 + adBoy + ekBoy + notBoy;
@@ -57,7 +57,7 @@ var TALA = (function (T) {
 
   // Raw inflate through the browser's decompression stream, stopped once the output passes SINIR.
   function ac(veri) {
-    if (typeof DecompressionStream === 'undefined') return Promise.reject(hata(OKUNAMADI));
+    if (typeof DecompressionStream === 'undefined') return Promise.reject(hata(OKUNAMADI, 'yontem'));
     var ds = new DecompressionStream('deflate-raw');
     var w = ds.writable.getWriter();
     w.write(veri).catch(function () {});
@@ -106,17 +106,25 @@ var TALA = (function (T) {
   }
   var VARLIK = { lt: '<', gt: '>', quot: '"', apos: "'", amp: '&' };
 
-  function docxText(buffer) {
+  // The XML of the document part, read in one checked walk. A failure carries `kod`: 'kap' (no
+  // readable container), 'yontem' (compression this browser cannot undo), 'yok' (no document part).
+  function docxXml(buffer) {
     return Promise.resolve().then(function () {
       var e = bul(bayt(buffer));
-      if (!e) throw hata(METIN_YOK);
+      if (!e) throw hata(METIN_YOK, 'yok');
       return e.yontem === 0 ? e.veri : ac(e.veri);
-    }).then(function (b) { return xmlMetin(metin(b)); }).catch(function (e) {
+    }).then(metin).catch(function (e) { throw e && e.kod ? e : hata(OKUNAMADI); });
+  }
+
+  function docxText(buffer) {
+    return docxXml(buffer).then(xmlMetin).catch(function (e) {
       // Whatever went wrong inside a damaged file, the user gets one of the two messages.
       throw hata(e && e.message === METIN_YOK ? METIN_YOK : OKUNAMADI);
     });
   }
 
   T.docxText = docxText;
+  T.docxXml = docxXml;
+  T.DOCX_ADI = AD;
   return T;
 })(typeof TALA !== 'undefined' && TALA ? TALA : {});

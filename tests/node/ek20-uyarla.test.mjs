@@ -77,10 +77,12 @@ test('profile: fields by label, year spans, remembered values as plain text, sig
 
   // The panel: vice-principal by name and title, teachers and members dotted, nothing from a teacher's profile.
   const p = { baslik: 'X', alanlar: [{ l: 'Müdür Yardımcısı', v: 'Eski Kişi' }, { l: 'Sınıf', v: '9/A' }, { l: 'Danışman Öğretmen', v: 'Can Er' }],
-    maddeler: [], tablo: { head: [], rows: [] }, imza: [{ x: 'Eski Kişi Müdür Yardımcısı' }, { x: 'Ayşe Demir Komisyon Üyesi' }, { x: 'Can Er Fizik Öğretmeni' }, { x: 'Okul Müdürü' }] };
+    maddeler: [], tablo: { head: [], rows: [] }, imza: [{ x: 'Eski Kişi Müdür Yardımcısı' }, { x: 'Ayşe Demir Komisyon Üyesi' }, { x: 'Can Er Fizik Öğretmeni' }, { x: 'Okul Müdürü' }, { x: ' ' }] };
   const pu = plain(UY.uygula(p, MY, { panel: true, bugun: EKIM }));
   assert.deepEqual(pu.yapi.alanlar.map((a) => a.v), ['Deniz Ak', '9/A', '……………………']);
-  assert.deepEqual(pu.yapi.imza.map((s) => s.x), ['Deniz Ak – Müdür Yardımcısı', '…………………… – Üyesi', '…………………… – Fizik Öğretmeni', 'Hüseyin Yıldız – Okul Müdürü']);
+  assert.deepEqual(pu.yapi.imza.map((s) => s.x), ['Deniz Ak – Müdür Yardımcısı', '…………………… – Üyesi', '…………………… – Fizik Öğretmeni', 'Hüseyin Yıldız – Okul Müdürü', ' ']);
+  // Applied again, nothing changes.
+  assert.deepEqual(plain(UY.uygula(pu.yapi, MY, { panel: true, bugun: EKIM }).parcalar), []);
   assert.deepEqual(pu.parcalar, ['Müdür Yardımcısı', 'Ad Soyad', 'İmzalar']);
   assert.equal(UY.uygula(p, {}, { panel: true, bugun: EKIM }).bos, true);
 });

@@ -176,8 +176,11 @@ var UY = (function () {
     return null;
   }
 
+  // A line already in the form "name – role" keeps its role, so applying twice changes nothing.
   function rol(satir) {
-    var w = tek(satir).replace(/[–—-]/g, ' ').split(' ').filter(Boolean);
+    var t = tek(satir), d = t.lastIndexOf(' – ');
+    if (d >= 0 && t.slice(d + 3).trim()) return t.slice(d + 3).trim();
+    var w = t.replace(/[–—-]/g, ' ').split(' ').filter(Boolean);
     if (w.length >= 3) return w.slice(2).join(' ');
     return w.length ? w[w.length - 1] : 'Üye';
   }
@@ -232,6 +235,8 @@ var UY = (function () {
     var sira = { liste: [al(p, 'ad')].concat(panel ? [] : dizi(p && p.zumre).map(str)).filter(Boolean), i: 0 };
     var imzaDegisti = false;
     y.imza.forEach(function (s) {
+      // A line the user added and left empty stays empty.
+      if (!tek(s.x)) return;
       var yeni = imzaKurali(s.x, p, panel, sira);
       if (yeni !== s.x) { s.x = yeni; imzaDegisti = true; }
     });

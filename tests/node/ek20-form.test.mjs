@@ -130,3 +130,15 @@ test('course picker: metadata, "mat 9", grade words, badges, favourites and rece
   assert.equal(fav[0], 'F34');
   assert.deepEqual(plain(E.favDegistir(['A', 'B', 3], 'A')), ['B']);
 });
+
+test('theme: the choice drawn and the luminance of computed colours', () => {
+  const T = loadScripts(['www/inline/ek20-form/tema-hesap.js']).EK20F;
+  for (const [secim, karanlik, tema] of [['oto', true, 'koyu'], ['oto', false, 'acik'], ['yk', true, 'yk'], ['eokul', false, 'eokul'], ['mor', true, 'acik'], [null, false, 'acik']]) {
+    assert.equal(T.temaCoz(secim, karanlik), tema, `${secim}/${karanlik}`);
+  }
+  for (const [renk, ust] of [['rgb(255, 255, 255)', 1], ['rgb(255, 244, 236)', 0.9], ['rgb(0, 0, 0)', 0], ['rgba(255, 255, 255, 0)', null], ['transparent', null], ['rgb(194, 65, 12)', 0.2]]) {
+    const l = T.parlaklik(renk);
+    if (ust === null) assert.equal(l, null, renk); else assert.ok(Math.abs(l - ust) < 0.1, `${renk}: ${l}`);
+  }
+  assert.ok(T.parlaklik('rgb(255, 244, 236)') > 0.45 && T.parlaklik('rgb(31, 36, 44)') < 0.45);
+});

@@ -87,6 +87,7 @@ test('satirDeseni and kayitSatiri: pattern order, the name requirement, the opti
   assert.deepEqual(plain(d.anahtarlar), ['kurul', 'gorev', 'adsoyad']);
   assert.deepEqual(plain(E.satirDeseni('Katılanlar (Biçim: Öğretmen | Branş • isteğe bağlı)').anahtarlar), ['adsoyad', 'brans']);
   assert.deepEqual(plain(E.satirDeseni('Komisyon (Ad | İmza tarihi)').anahtarlar), ['adsoyad', 'imza tarihi']);
+  assert.deepEqual(plain(E.satirDeseni('Satırlar (Kurul | Görevi | Adı Soyadı; zümre listelerinde Ad | Öğretmen)')), { anahtarlar: ['kurul', 'gorev', 'adsoyad'], metin: 'Kurul | Görevi | Adı Soyadı' });
   assert.equal(E.satirDeseni('Üyeler (Kurul | Görev)'), null);
   assert.equal(E.satirDeseni('Üyeler (her satıra bir kişi)'), null);
   const k = { adsoyad: 'Ali Kaya', kurul: 'Zümre', gorev: 'Başkan', brans: '', no: '7' };

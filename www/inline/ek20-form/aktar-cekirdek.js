@@ -135,7 +135,10 @@ var EK20F = (function (E) {
   function satirDeseni(etiket) {
     var m = /\(([^()]*\|[^()]*)\)/.exec(str(etiket));
     if (!m) return null;
-    var parcalar = m[1].split('|').map(function (p) {
+    // "A | B; in other lists C | D": the first pattern is the field's own.
+    var metin = m[1].split(';')[0];
+    if (metin.indexOf('|') < 0) return null;
+    var parcalar = metin.split('|').map(function (p) {
       p = p.split('•')[0];
       var i = p.lastIndexOf(':');
       if (i >= 0) p = p.slice(i + 1);
@@ -143,7 +146,7 @@ var EK20F = (function (E) {
       if (k === 'ogretmen' || k === 'ad') return 'adsoyad';
       return sutunRolu(p) || k;
     });
-    return parcalar.indexOf('adsoyad') >= 0 ? { anahtarlar: parcalar, metin: bosluk(m[1]) } : null;
+    return parcalar.indexOf('adsoyad') >= 0 ? { anahtarlar: parcalar, metin: bosluk(metin) } : null;
   }
 
   // The line a record adds to the target.

@@ -189,7 +189,12 @@
     } } }));
     bar.appendChild(el('span', { class: 'ek20-durum', role: 'status' }));
     if (t.tur === 'liste') t.kutu.appendChild(bar);
-    else t.alan.parentNode.insertBefore(bar, t.alan.nextSibling);
+    else {
+      // After the line editor the list import may have put right after the box.
+      var yer = t.alan;
+      while (yer.nextElementSibling && yer.nextElementSibling.classList.contains('la-editor')) yer = yer.nextElementSibling;
+      yer.parentNode.insertBefore(bar, yer.nextSibling);
+    }
   }
 
   function gecis() {

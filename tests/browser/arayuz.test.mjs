@@ -28,7 +28,7 @@ test('wide window: the template list floats in the side menu; collapsing leaves 
   await p.click('.cam-bolumler button');
   assert.equal(await p.evaluate(() => localStorage.getItem('pd-cam-uyg')), 'acik');
   // One privacy row (the page has bGizlilik), mirrored in the Part's order.
-  assert.deepEqual(await p.locator('.cam-alt .cam-ust .cam-etiket').allTextContents(), ['Profilim', 'Gizlilik', 'Genel arama']);
+  assert.deepEqual(await p.locator('.cam-alt .cam-ust .cam-etiket').allTextContents(), ['Geri', 'Profilim', 'Gizlilik', 'Genel arama']);
   assert.deepEqual(h.errors, []);
 });
 

@@ -97,7 +97,7 @@ test('panel: a Windows-1254 CSV into a members text area keeps its Turkish lette
   await h.page.evaluate(() => evrakAc('kurul_olur', {}));
   const alan = '#work textarea[data-k="uyeler"]';
   await h.page.waitForSelector(`${alan} ~ .ek20-aktar-bar`);
-  await h.page.fill(alan, 'Mevcut Üye  \n');
+  await h.page.$eval(alan, (a) => { a.value = 'Mevcut Üye  \n'; a.dispatchEvent(new Event('input', { bubbles: true })); });
   await pencereAc(`label:has(${alan})`);
   await h.page.setInputFiles('.ek20-pencere input[type=file]', { name: 'uyeler.csv', mimeType: 'text/csv', buffer: cp1254('Adı Soyadı;Görevi\nŞükrü Öğüt;Başkan\nIşıl Çağlar;Üye\n') });
   await h.page.waitForSelector('.ek20-ozet');
@@ -218,4 +218,43 @@ test('theme: a document printed in the dark theme comes out black on white', asy
     assert.ok(ortalama > 235, `mostly white page (${ortalama})`);
     assert.ok(Math.min(...px) < 100, 'dark text on it');
   } finally { fs.rmSync(dizin, { recursive: true, force: true }); }
+});
+
+test('course picker: a long course select gets a search box; keys choose, the choice is remembered, print hides it', async () => {
+  await sayfaAc(h);
+  await h.page.evaluate(() => {
+    const ders = ['Türk Dili ve Edebiyatı', 'Matematik', 'Seçmeli Matematik'].concat(Array.from({ length: 30 }, (_, i) => 'Seçmeli ders ' + (i + 1)));
+    const s = document.createElement('select');
+    s.name = 'ders';
+    s.append(...ders.map((d) => new Option(d, d)));
+    const l = document.createElement('label');
+    l.className = 'alan';
+    l.append('Ders', s);
+    document.getElementById('work').appendChild(l);
+    window.__degisti = [];
+    s.addEventListener('change', () => window.__degisti.push(s.value));
+  });
+  const ara = h.page.locator('#work input.ek20-ders-ara');
+  await ara.focus();
+  assert.match(await h.page.textContent('.ek20-secici'), /Tüm dersler \(33\) — yazarak daraltın veya listede yoksa kendiniz yazın/);
+  await ara.fill('mat');
+  assert.deepEqual(await h.page.$$eval('.ek20-secici .ek20-ad', (l) => l.map((x) => x.textContent)), ['Matematik', 'Seçmeli Matematik']);
+  assert.match(await h.page.textContent('.ek20-secici .ek20-secenek'), /5\. sınıf, 6\. sınıf/);
+  await ara.press('ArrowDown');
+  await ara.press('ArrowDown');
+  await ara.press('ArrowDown');
+  await ara.press('Enter');
+  assert.deepEqual(await h.page.evaluate(() => window.__degisti), ['Matematik']);
+  assert.equal(await h.page.inputValue('select[name="ders"]'), 'Matematik');
+  assert.deepEqual(await h.page.evaluate(() => JSON.parse(localStorage.getItem('pd_ders_son'))), ['Matematik']);
+
+  await ara.blur();
+  await ara.focus();
+  await h.page.click('.ek20-secici .ek20-secenek:has(.ek20-ad:text-is("Seçmeli ders 2")) .ek20-yildiz');
+  assert.deepEqual(await h.page.evaluate(() => JSON.parse(localStorage.getItem('pd_ders_fav'))), ['Seçmeli ders 2']);
+  assert.deepEqual(await h.page.$$eval('.ek20-secici .ek20-grup', (l) => l.map((x) => x.textContent.replace(/\(.*$/, ''))), ['★ Favoriler', '🕘 Son seçilenler', 'Tüm dersler ']);
+  await ara.press('Escape');
+  assert.ok(await h.page.locator('.ek20-secici').isHidden());
+  await h.page.emulateMedia({ media: 'print' });
+  assert.equal(await h.page.$eval('.ek20-secici-sar', (e) => getComputedStyle(e).display), 'none');
 });

@@ -34,7 +34,12 @@
   function adlari(c) {
     var lab = c.closest('label'), kutu = c.closest('[data-k]');
     var parca = [c.getAttribute('aria-label'), c.name, c.id, c.getAttribute('data-k'), kutu && kutu.getAttribute('data-k')];
-    if (lab) parca.push(lab.textContent.slice(0, 120));
+    if (lab) {
+      // The label's own words, not the option texts inside it.
+      var kopya = lab.cloneNode(true);
+      Array.prototype.forEach.call(kopya.querySelectorAll('select, datalist, .ek20-secici-sar'), function (x) { x.parentNode.removeChild(x); });
+      parca.push(kopya.textContent.slice(0, 120));
+    }
     return katla(parca.filter(Boolean).join(' '));
   }
 

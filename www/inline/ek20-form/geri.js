@@ -106,9 +106,14 @@
     if (ust && dugme.parentNode !== ust) ust.insertBefore(dugme, ust.firstChild);
   }
 
-  try { history.replaceState({ ek20geri: 0 }, '', location.pathname + location.search); } catch (x) { /* kept as it is */ }
+  function basla() {
+    ilkImza = imza();
+    // After the start sequence: a deep link in the address ("#sablon=…") has been read by then.
+    try { history.replaceState({ ek20geri: 0 }, '', location.pathname + location.search); } catch (x) { /* kept as it is */ }
+  }
   yerlestir();
   // The first screen is drawn by the start sequence after the page's scripts.
-  document.addEventListener('DOMContentLoaded', function () { setTimeout(function () { ilkImza = imza(); }, 0); });
+  if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', function () { setTimeout(basla, 0); });
+  else setTimeout(basla, 0);
   E.izle(yerlestir);
 })(EK20F);

@@ -98,7 +98,7 @@ test('panel: a Windows-1254 CSV into a members text area keeps its Turkish lette
   const alan = '#work textarea[data-k="uyeler"]';
   await h.page.waitForSelector(`${alan} ~ .ek20-aktar-bar`);
   await h.page.$eval(alan, (a) => { a.value = 'Mevcut Üye  \n'; a.dispatchEvent(new Event('input', { bubbles: true })); });
-  await pencereAc(`label:has(${alan})`);
+  await pencereAc('label:has(textarea[data-k="uyeler"])');
   await h.page.setInputFiles('.ek20-pencere input[type=file]', { name: 'uyeler.csv', mimeType: 'text/csv', buffer: cp1254('Adı Soyadı;Görevi\nŞükrü Öğüt;Başkan\nIşıl Çağlar;Üye\n') });
   await h.page.waitForSelector('.ek20-ozet');
   await h.page.check('.ek20-pencere .ek20-tik input');
@@ -106,7 +106,7 @@ test('panel: a Windows-1254 CSV into a members text area keeps its Turkish lette
   await h.page.click('.ek20-pencere button:text-is("Seçilenleri ekle")');
   assert.equal(await h.page.inputValue(alan), 'Mevcut Üye\nŞükrü Öğüt – Başkan\nIşıl Çağlar – Üye');
   assert.match(await h.page.textContent('#doc'), /Şükrü Öğüt/);
-  await h.page.locator(`label:has(${alan})`).locator('button:text-is("↶ İçe aktarmayı geri al")').click();
+  await h.page.locator('label:has(textarea[data-k="uyeler"])').locator('button:text-is("↶ İçe aktarmayı geri al")').click();
   assert.equal(await h.page.inputValue(alan), 'Mevcut Üye  \n');
   assert.deepEqual(h.errors, []);
 });

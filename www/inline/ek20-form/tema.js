@@ -61,17 +61,20 @@
       E.TEMALAR.map(function (t) { return TALA.el('option', { value: t[0], text: t[1] }); }));
     s.value = secim;
     // Through the published object, so a later lock on it holds.
-    s.addEventListener('change', function () { var ek = window.EK && window.EK.tema; if (ek) ek.ayarla(s.value); });
+    s.addEventListener('change', function () { nesne().ayarla(s.value); });
     ust.appendChild(TALA.el('label', { class: 'pd-tema ek20-tema noprint', 'for': 'pdTema' }, [TALA.el('span', { 'aria-hidden': 'true', text: '🌓 ' }), s]));
   }
 
   if (karanlik) {
-    var tepki = function () { if (secim === 'oto') { var ek = window.EK && window.EK.tema; if (ek) ek.uygula('oto'); } };
+    var tepki = function () { if (secim === 'oto') nesne().uygula('oto'); };
     if (karanlik.addEventListener) karanlik.addEventListener('change', tepki); else if (karanlik.addListener) karanlik.addListener(tepki);
   }
 
+  var yerel = { uygula: uygula, ayarla: ayarla, secim: function () { return secim; } };
+  // The published object (a later script may lock it); the own one if a later global replaced it.
+  function nesne() { var ek = window.EK && window.EK.tema; return ek && typeof ek.ayarla === 'function' ? ek : yerel; }
   window.EK = window.EK || {};
-  window.EK.tema = { uygula: uygula, ayarla: ayarla, secim: function () { return secim; } };
+  window.EK.tema = yerel;
   secim = oku();
   if (GECERLI.indexOf(secim) < 0) secim = 'acik';
   uygula(secim);

@@ -48,6 +48,9 @@
     if (c.tagName === 'SELECT') {
       if (c.multiple) return false;
       var n = c.options.length;
+      // Counts and hours ("süre (ders saati)": 0–10) are no courses: most options must have letters.
+      var harfli = Array.prototype.filter.call(c.options, function (o) { return /[A-Za-zÇĞİÖŞÜçğıöşü]/.test(o.textContent); }).length;
+      if (harfli * 2 < n) return false;
       return n >= 30 || (n >= 8 && /ders|alan|brans/.test(adlari(c)));
     }
     var dl = c.list;

@@ -155,7 +155,7 @@ test('user text reaches the page as text: profile, template titles, form values 
   assert.ok((await p.locator('#doc').innerText()).includes(isaret));
   await p.fill('#gs', 'kalın');
   assert.ok((await p.locator('#gsPanel .gs-t').allTextContents()).includes(isaret));
-  assert.equal(await p.locator('img, #work b:text("kalın"), #cats b, #gsPanel b').count(), 0);
+  assert.equal(await p.locator('img:not(.ek20-logo), #work b:text("kalın"), #cats b, #gsPanel b').count(), 0);
   assert.equal(await p.evaluate(() => window.__xss), undefined);
 
   // The element factory itself: text and children as text nodes, null and false attributes left out.

@@ -27,8 +27,8 @@ test('wide window: the template list floats in the side menu; collapsing leaves 
   await p.waitForFunction(() => document.querySelector('.cam-menu').getBoundingClientRect().width === 76);
   await p.click('.cam-bolumler button');
   assert.equal(await p.evaluate(() => localStorage.getItem('pd-cam-uyg')), 'acik');
-  // One privacy row (the page has bGizlilik), mirrored in the Part's order.
-  assert.deepEqual(await p.locator('.cam-alt .cam-ust .cam-etiket').allTextContents(), ['Profilim', 'Hesap', 'Gizlilik', 'Yedek', 'Genel arama']);
+  // One privacy row (the page has bGizlilik), mirrored in the menu's fixed order.
+  assert.deepEqual(await p.locator('.cam-alt .cam-ust .cam-etiket').allTextContents(), ['Geri', 'Profilim', 'Hesap', 'Gizlilik', 'Yedek', 'Genel arama']);
   assert.deepEqual(h.errors, []);
 });
 

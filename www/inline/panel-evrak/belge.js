@@ -123,3 +123,18 @@ function evrakAc(id, on, geri) {
   yenile();
   return true;
 }
+
+// The panel data a template draws from the record when its document opens.
+function evrakDyn(ad, f) {
+  return MT.dyn(ad, typeof D !== 'undefined' ? D : null, f, typeof MD !== 'undefined' ? MD : null);
+}
+
+// Document buttons of every section open here; "← Geri" returns to that section.
+function belgeAc(id, degerler) { return evrakAc(id, degerler); }
+
+// The monthly summary recounts the records when another month is chosen.
+evrakEkleri.push(function (w, t, f, yenile) {
+  if (!t || t.dyn !== 'aylik') return;
+  var s = w.querySelector('select[data-k="ay"]');
+  if (s) s.addEventListener('change', function () { f.oto = MT.dyn('aylik', D, f, MD).oto; yenile(); });
+});

@@ -138,3 +138,8 @@ function evrakBolumleri() {
   return true;
 }
 if (!evrakBolumleri() && typeof document !== 'undefined') document.addEventListener('DOMContentLoaded', evrakBolumleri);
+
+// The generator's templates for the document package's list (hidden ones left out).
+function uretListesi() {
+  return uretSablonlari().filter(function (s) { return !s.gizli; }).map(function (s) { return { id: s.id, kat: s.kat, baslik: s.baslik }; });
+}

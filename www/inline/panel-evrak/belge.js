@@ -30,8 +30,13 @@ function evrakBul(id) {
     return null;
   }
   var m = MT.get(id);
-  return m ? { t: m, tur: 'panel' } : null;
+  if (m) return { t: m, tur: 'panel' };
+  var e = TALA.get(id);
+  return panelPaketSablonu(e) ? { t: e, tur: 'tala' } : null;
 }
+
+// A template the document package registered for this app from its data ("ev_" ids).
+function panelPaketSablonu(t) { return !!(t && t.ev && t.ev.app === 'vemo' && /^ev_/.test(String(t.id))); }
 
 function evrakDosyaAdi(baslik) {
   return String(baslik || 'evrak').replace(/[^A-Za-z0-9_çğıöşüÇĞİÖŞÜ]+/g, '_').slice(0, 60) + '.docx';

@@ -55,13 +55,13 @@ var MT = (function (M) {
       dizi(md && md.BGH).forEach(function (r, i) {
         if (!Array.isArray(r) || kendi(gizli, 'tk:b' + i)) return;
         var o = kendi(tk, 'b' + i) ? obje(tk['b' + i]) : {};
-        var bas = m(o.bas) || m(r[1]), bit = m(o.bit) || m(r[2]);
+        var bas = m(o.bas) || m(r[1]), bit = m(o.bit) || (m(o.bas) ? '' : m(r[2]));
         l.push([bas, bit, r[0], kendi(sorumlu, 'b' + i) ? sorumlu['b' + i] : '']);
       });
       dizi(D.ozel).forEach(function (o) { o = obje(o); if (o.alan === 'bgh') l.push([m(o.bas), m(o.bit), o.ad, o.sorumlu]); });
       l.sort(function (a, b) { return (a[0] || '9999') < (b[0] || '9999') ? -1 : (a[0] || '9999') > (b[0] || '9999') ? 1 : 0; });
       return { liste: l.map(function (x) {
-        var t = x[0] ? T.trDate(x[0]) + (x[1] && x[1] !== x[0] ? ' – ' + T.trDate(x[1]) : '') : 'Tarihi duyuruya göre';
+        var t = x[0] ? T.trDate(x[0]) + (x[1] && x[1] > x[0] ? ' – ' + T.trDate(x[1]) : '') : 'Tarihi duyuruya göre';
         return satir([t, x[2], x[3]]);
       }).join('\n') };
     },

@@ -109,6 +109,20 @@ test('teacher\'s app: the editor under the minutes form keeps its state in the s
   await ed.waitFor();
   assert.equal(await ed.locator('select[aria-label="Okul türü"]').inputValue(), 'ilkokul');
   assert.equal(await ed.locator('.ka-ogr input').first().inputValue(), 'Mehmet Demir');
+  // The subject group: a type chosen in the editor is set in the template's own select; the ready
+  // agenda comes back after a confirmation.
+  await p.evaluate(() => sel('zumre'));
+  await p.locator('.ka-editor select[aria-label="Toplantı türü"]').waitFor();
+  await p.locator('.ka-editor select[aria-label="Toplantı türü"]').selectOption('Sene sonu');
+  assert.equal(await p.locator('#form select[name="tur"]').inputValue(), 'Sene sonu');
+  const sayi = () => p.locator('.ka-editor .ka-sayi').textContent();
+  const hazir = await sayi();
+  await p.locator('.ka-editor button', { hasText: '+ Madde ekle' }).click();
+  assert.notEqual(await sayi(), hazir);
+  p.once('dialog', (d) => { assert.equal(d.message(), 'Bu toplantı türünün hazır gündemi geri gelsin mi? Yazdıklarınız silinir.'); d.accept(); });
+  await p.locator('.ka-editor button', { hasText: 'Hazır gündemi yeniden yükle' }).click();
+  assert.equal(await sayi(), hazir);
+  await p.waitForFunction(() => /"tur":"Sene sonu"/.test(JSON.parse(localStorage.getItem('tala_f_zumre') || '{}').ka || ''));
   assert.deepEqual(h.errors, []);
 });
 

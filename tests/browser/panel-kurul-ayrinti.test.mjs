@@ -70,8 +70,11 @@ test('panel: subject-group minutes in the generator; school type, branch, meetin
   await ed.locator('button', { hasText: 'Ortak listeden doldur' }).click();
   assert.equal(await mesaj(), 'Ortak öğretmen listesi boş.');
   const adlar = ['Ayşe Kaya', 'Mehmet Demir', 'Elif Şahin', 'Can Yıldız', 'Zeynep Arslan', 'Ömer Çelik'];
-  for (let i = 0; i < adlar.length; i++) {
-    if (i) await ed.locator('button', { hasText: '+ Öğretmen ekle' }).click();
+  await p.evaluate((l) => localStorage.setItem('pd_ortak_liste_v1', JSON.stringify({ ogrenci: [], ogretmen: l.map((ad) => ({ no: '', ad, sinif: '', brans: '' })) })), adlar.slice(0, 2));
+  await ed.locator('button', { hasText: 'Ortak listeden doldur' }).click();
+  assert.deepEqual(await ed.locator('.ka-ogr input').evaluateAll((l) => l.map((x) => x.value)), adlar.slice(0, 2));
+  for (let i = 2; i < adlar.length; i++) {
+    await ed.locator('button', { hasText: '+ Öğretmen ekle' }).click();
     await ed.locator('.ka-ogr input').nth(i).fill(adlar[i]);
   }
   await p.waitForFunction(() => document.querySelectorAll('#doc table').length && document.getElementById('doc').textContent.includes('Ömer Çelik'));

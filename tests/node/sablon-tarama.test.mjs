@@ -116,8 +116,8 @@ test('every template builds a valid block list from empty, default, hostile and 
 // Representative documents from realistic forms, with the texts their PDF must show.
 const ORNEKLER = {
   zumre: [{ tur: 'Sene başı', no: '1', saat: '14:30', yer: 'Öğretmenler odası', mudur_yrd: 'Deniz Ak' },
-    ['2026-2027 EĞİTİM-ÖĞRETİM YILI TÜRKÇE ZÜMRE ÖĞRETMENLERİ 1. TOPLANTI TUTANAĞI', 'GÜNDEM MADDELERİ',
-      'GÜNDEM MADDELERİNİN GÖRÜŞÜLMESİ', 'ALINAN KARARLAR', 'Zümre Başkanı', 'Müdür Yardımcısı', 'UYGUNDUR', 'Hüseyin YILDIZ']],
+    ['2026-2027 EĞİTİM-ÖĞRETİM YILI TÜRKÇE ZÜMRE ÖĞRETMENLERİ SENE BAŞI TOPLANTI TUTANAĞI', 'GÜNDEM',
+      'GÜNDEM MADDELERİNİN GÖRÜŞÜLMESİ', 'ALINAN KARARLAR', 'ONAY VE İMZA', 'UYGUNDUR', 'Zümre Başkanı', 'KATILAN ÖĞRETMENLER', 'Hüseyin YILDIZ']],
   ok_cagri: [{ tur: 'Sene başı (Eylül)', ytarih: '2026-09-08', tarih: '2026-09-10', saat: '14:00', yer: 'Konferans salonu' },
     ['İZNİK KAYMAKAMLIĞI', 'İlçe Millî Eğitim Müdürlüğü', 'Sayı : E-……………-……-…… 08.09.2026',
       'Konu : 2026-2027 Eğitim-Öğretim Yılı, 1. Dönem 1. Öğretmenler Kurulu Toplantısı', 'ATATÜRK ANADOLU LİSESİ MÜDÜRLÜĞÜNE',

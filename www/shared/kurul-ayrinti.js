@@ -7,7 +7,8 @@ var KA = (function () {
   'use strict';
 
   var CIZGI = '……………………', NOKTA = '……';
-  function str(s) { return s == null ? '' : String(s); }
+  // Text of a value: strings and finite numbers only, so odd values never print as "NaN" or "[object Object]".
+  function str(s) { return typeof s === 'string' ? s : typeof s === 'number' && isFinite(s) ? String(s) : ''; }
   function dizi(a) { return Array.isArray(a) ? a : []; }
   function veri() { return typeof PD_GUNDEM !== 'undefined' && PD_GUNDEM && typeof PD_GUNDEM === 'object' ? PD_GUNDEM : null; }
   function cekirdek() { return typeof TALA !== 'undefined' && TALA && TALA.resmiUst ? TALA : null; }
@@ -81,7 +82,7 @@ var KA = (function () {
   }
 
   function al(o, k) { var v = o && typeof o === 'object' ? o[k] : ''; return typeof v === 'string' || typeof v === 'number' ? String(v).trim() : ''; }
-  function satirlar(v) { return (Array.isArray(v) ? v.join('\n') : str(v)).split(/\r\n?|\n/).map(function (x) { return x.trim(); }).filter(Boolean); }
+  function satirlar(v) { return (Array.isArray(v) ? v.map(str).join('\n') : str(v)).split(/\r\n?|\n/).map(function (x) { return x.trim(); }).filter(Boolean); }
 
   // Branch of a subject group: the document's group name unless it names a principal's post,
   // the chosen branch, the profile's branch unless a principal's post; else empty.

@@ -10,7 +10,7 @@ const PD_GUNDEM = {
   ok: { 'Sene başı (Eylül)': [m('Açılış'), m('Staj işleri', { d: 'm' }), m('Lise işleri', { d: 'lm' }), m('Ortak işler', { d: 'olm' }),
     m('Sınavlar', { a: [{ b: 'Ortak sınavlar', k: 'Ortak sınavlar yapılmasına karar verilmiştir.' }, { b: 'Telafi', g: 'Telafi konuşuldu.', k: 'Telafiye karar verilmiştir.' }] })] },
   sok: { 'Sene başı': [m('Açılış')], '1. dönem sonu': [m('Başarı')], '2. dönem başı': [m('İkinci dönem')], 'Sene sonu': [m('Kapanış')] },
-  zumre: { 'Sene başı': [m('Açılış')], 'Sene sonu': [m('Kapanış')] },
+  zumre: { 'Sene başı': [m('Açılış')], 'Sene sonu': [m('Kapanış')], 'Dönem içi (ara) toplantı': [m('Ara')] },
   brans: { turkce: [m('Okuma', { r: 'turkce' })], mat: [m('Problem çözme', { r: 'mat' })] },
 };
 const w = loadPage('vemo/index.html', { globals: { PD_GUNDEM }, skip: (n) => n === 'gundem-veri.js' });
@@ -31,6 +31,9 @@ test('subject group: the "mat" branch brings only its item; no branch none; titl
   assert.deepEqual(basliklar(b), ['Açılış', 'Problem çözme']);
   assert.equal(b.find((x) => x.t === 'h1').x, `ATATÜRK ORTAOKULU ${T.egitimYili()} EĞİTİM-ÖĞRETİM YILI MATEMATİK ZÜMRE ÖĞRETMENLERİ SENE BAŞI TOPLANTI TUTANAĞI`);
   assert.deepEqual(basliklar(KA.tutanak('zumre', P, { tur: 'Sene başı' })), ['Açılış']);
+  // A type ending in "toplantı" is not said twice.
+  const ara = KA.tutanak('zumre', { ...P, brans: 'Fen' }, { tur: 'Dönem içi (ara) toplantı', ka: ka({}) }).find((x) => x.t === 'h1').x;
+  assert.match(ara, / FEN ZÜMRE ÖĞRETMENLERİ DÖNEM İÇİ \(ARA\) TOPLANTI TUTANAĞI$/);
   // A principal's post is no branch.
   const h = KA.tutanak('zumre', { ...P, brans: 'Müdür Yardımcısı' }, {}).find((x) => x.t === 'h1').x;
   assert.match(h, / …… ZÜMRE ÖĞRETMENLERİ /);
@@ -73,7 +76,7 @@ test('the subject group template builds the detailed minutes; board templates ad
   assert.ok(k, 'a board template is wrapped');
   assert.ok(!T.build(k.id, P, {}).some((x) => x.x === 'KATILAN ÖĞRETMENLER'));
   assert.ok(T.build(k.id, P, { ka: ka({ ogretmenler: ['Ali'] }) }).some((x) => x.x === 'KATILAN ÖĞRETMENLER'));
-  assert.deepEqual(JSON.parse(JSON.stringify(w.PD_KURUL_SAY())), { ok: { 'Sene başı (Eylül)': 6 }, sok: { 'Sene başı': 1, '1. dönem sonu': 1, '2. dönem başı': 1, 'Sene sonu': 1 }, zumre: { 'Sene başı': 2, 'Sene sonu': 2 } });
+  assert.deepEqual(JSON.parse(JSON.stringify(w.PD_KURUL_SAY())), { ok: { 'Sene başı (Eylül)': 6 }, sok: { 'Sene başı': 1, '1. dönem sonu': 1, '2. dönem başı': 1, 'Sene sonu': 1 }, zumre: { 'Sene başı': 2, 'Sene sonu': 2, 'Dönem içi (ara) toplantı': 2 } });
 });
 
 test('number gate: identity-like numbers, also with separators, and student data never leave', () => {

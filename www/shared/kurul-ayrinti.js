@@ -130,7 +130,7 @@ var KA = (function () {
     else if (g === 'sok') baslik = (al(f, 'sinif') || al(p, 'sinif') || NOKTA) + ' ŞUBE ÖĞRETMENLER KURULU TUTANAĞI';
     else {
       baslik = (T.U(al(p, 'okul')) || NOKTA) + ' ' + yil + ' EĞİTİM-ÖĞRETİM YILI ' + (T.U(bransMetni(p, f, h.brans)) || NOKTA) +
-        ' ZÜMRE ÖĞRETMENLERİ ' + T.U(h.tur.replace(/\s*\([^()]*\)\s*$/, '')) + ' TOPLANTI TUTANAĞI';
+        ' ZÜMRE ÖĞRETMENLERİ ' + T.U(h.tur.replace(/\s*\([^()]*\)\s*$/, '').replace(/\s+toplant[ıi]$/i, '')) + ' TOPLANTI TUTANAĞI';
     }
     var b = T.resmiUst(p).concat([{ t: 'h1', x: baslik }, { t: 'kv', rows: [['Toplantı', h.tur || NOKTA], ['Tarih', T.trDate(al(f, 'tarih'))],
       ['Saat', al(f, 'saat') || NOKTA], ['Yer', al(f, 'yer') || NOKTA], ['Okul türü', h.kademe]] }]);

@@ -97,9 +97,11 @@ test('a new teacher fills the profile, makes the zümre minutes as Word and PDF,
   await p.keyboard.type('Dilek ve temenniler');
   await gundem.locator('button:has-text("+ Madde ekle")').click();
   await p.fill('input[name=tarih]', '2027-06-04');
+  // The detailed minutes print the ready agenda; the time row carries the typed markup.
+  await p.fill('input[name=saat]', isaret);
   const doc = p.locator('#doc');
   const onizleme = tekBosluk(await doc.innerText());
-  assert.ok(onizleme.includes('2026-2027 EĞİTİM-ÖĞRETİM YILI TÜRKÇE ZÜMRE ÖĞRETMENLERİ 3. TOPLANTI TUTANAĞI'), onizleme.slice(0, 300));
+  assert.ok(onizleme.includes('2026-2027 EĞİTİM-ÖĞRETİM YILI TÜRKÇE ZÜMRE ÖĞRETMENLERİ DÖNEM İÇİ (ARA) TOPLANTI TUTANAĞI'), onizleme.slice(0, 300));
   assert.ok(onizleme.includes('04.06.2027'));
   assert.ok(onizleme.includes(isaret));
   assert.equal(await doc.locator('img, b:has-text("saati")').count(), 0);
@@ -117,9 +119,9 @@ test('a new teacher fills the profile, makes the zümre minutes as Word and PDF,
   await indirilen.saveAs(docx);
   calistir('libreoffice', [`-env:UserInstallation=file://${path.join(tmp, 'lo')}`, '--headless', '--convert-to', 'pdf', '--outdir', tmp, docx]);
   const word = pdfMetni(path.join(tmp, 'zumre.pdf'));
-  for (const s of ['Atatürk Anadolu Lisesi Müdürlüğü', 'İZNİK KAYMAKAMLIĞI', '2026-2027 EĞİTİM-ÖĞRETİM YILI TÜRKÇE ZÜMRE ÖĞRETMENLERİ 3. TOPLANTI TUTANAĞI',
-    '04.06.2027 Cuma', isaret, 'Dilek ve temenniler',
-    'Toplantıya Katılanlar Mehmet Öz, Ayşe Kaya, Ali Veli, Can Er', 'UYGUNDUR', 'Hüseyin YILDIZ']) assert.ok(word.includes(s), `DOCX: ${s}`);
+  for (const s of ['Atatürk Anadolu Lisesi Müdürlüğü', 'İZNİK KAYMAKAMLIĞI', '2026-2027 EĞİTİM-ÖĞRETİM YILI TÜRKÇE ZÜMRE ÖĞRETMENLERİ DÖNEM İÇİ (ARA) TOPLANTI TUTANAĞI',
+    '04.06.2027', isaret, 'Dilek ve temenniler', 'ONAY VE İMZA', 'UYGUNDUR', 'Hüseyin YILDIZ', 'Zümre Başkanı',
+    'KATILAN ÖĞRETMENLER']) assert.ok(word.includes(s), `DOCX: ${s}`);
 
   // PDF: the print dialog proposes the file name as title; the title comes back afterwards.
   await p.evaluate(() => { window.__baski = []; window.print = () => window.__baski.push(document.title); });
@@ -134,7 +136,8 @@ test('a new teacher fills the profile, makes the zümre minutes as Word and PDF,
   const baski = path.join(tmp, 'baski.pdf');
   await p.pdf({ path: baski, format: 'A4' });
   const yazili = pdfMetni(baski);
-  assert.ok(yazili.includes('TÜRKÇE ZÜMRE ÖĞRETMENLERİ 3. TOPLANTI TUTANAĞI'));
+  assert.ok(yazili.includes('TÜRKÇE ZÜMRE ÖĞRETMENLERİ DÖNEM İÇİ (ARA) TOPLANTI TUTANAĞI'));
+  assert.ok(!yazili.includes('Ayrıntılı gündem ve imza'), 'the agenda editor is not printed');
   for (const s of ['Profilim', 'Şablon ara', 'Toplantı Tutanakları (', 'Eğitim-öğretim yılı', 'Word (.docx) indir', 'Dayanak / durum',
     'Ara: şablon']) assert.ok(!yazili.includes(s), `printed: ${s}`);
 

@@ -113,8 +113,8 @@ test('add-ons that throw while loading, in their wrappers, at start and in their
   assert.ok(await p.locator('#cats .kat').count() > 5);
 
   await zumreAc();
-  await p.fill('input[name=no]', '4');
-  assert.ok((await p.locator('#doc').innerText()).includes('4. TOPLANTI TUTANAĞI'));
+  await p.fill('input[name=yer]', 'Kütüphane');
+  await p.waitForFunction(() => document.getElementById('doc').innerText.includes('Kütüphane'));
   const [indirilen] = await Promise.all([p.waitForEvent('download'), p.click('button:has-text("Word (.docx) indir")')]);
   assert.match(indirilen.suggestedFilename(), /^Zümre_Öğretmenleri_Toplantı_Tutanağı_\d\d\.\d\d\.\d{4}\.docx$/);
 
@@ -127,7 +127,7 @@ test('add-ons that throw while loading, in their wrappers, at start and in their
   await p.fill('#gs', 'zumre');
   await p.press('#gs', 'Enter');
   assert.equal(await baslik(), ZUMRE);
-  assert.equal(await p.inputValue('input[name=no]'), '4');
+  assert.equal(await p.inputValue('input[name=yer]'), 'Kütüphane');
   assert.deepEqual([...h.errors].sort(), ['bozuk başlangıç', 'bozuk eklenti']);
 });
 

@@ -10,10 +10,10 @@ const PD_GUNDEM = {
   ok: { 'Sene başı (Eylül)': [m('Açılış'), m('Staj işleri', { d: 'm' }), m('Lise işleri', { d: 'lm' }), m('Ortak işler', { d: 'olm' }),
     m('Sınavlar', { a: [{ b: 'Ortak sınavlar', k: 'Ortak sınavlar yapılmasına karar verilmiştir.' }, { b: 'Telafi', g: 'Telafi konuşuldu.', k: 'Telafiye karar verilmiştir.' }] })] },
   sok: { 'Sene başı': [m('Açılış')], '1. dönem sonu': [m('Başarı')], '2. dönem başı': [m('İkinci dönem')], 'Sene sonu': [m('Kapanış')] },
-  zumre: { 'Sene başı': [m('Açılış')], 'Sene sonu': [m('Kapanış')] },
+  zumre: { 'Sene başı': [m('Açılış')], 'Sene sonu': [m('Kapanış')], 'Dönem içi (ara) toplantı': [m('Ara')] },
   brans: { turkce: [m('Okuma', { r: 'turkce' })], mat: [m('Problem çözme', { r: 'mat' })] },
 };
-const w = loadPage('vemo/index.html', { globals: { PD_GUNDEM } });
+const w = loadPage('vemo/index.html', { globals: { PD_GUNDEM }, skip: (n) => n === 'gundem-veri.js' });
 const { KA, TALA: T } = w;
 const P = { okul: 'Atatürk Ortaokulu', il: 'Bursa', ilce: 'İznik', mudur: 'Hüseyin Yıldız' };
 const ka = (st) => JSON.stringify({ kademe: 'ortaokul', brans: '', ogretmenler: [], maddeler: [], ...st });
@@ -31,6 +31,9 @@ test('subject group: the "mat" branch brings only its item; no branch none; titl
   assert.deepEqual(basliklar(b), ['Açılış', 'Problem çözme']);
   assert.equal(b.find((x) => x.t === 'h1').x, `ATATÜRK ORTAOKULU ${T.egitimYili()} EĞİTİM-ÖĞRETİM YILI MATEMATİK ZÜMRE ÖĞRETMENLERİ SENE BAŞI TOPLANTI TUTANAĞI`);
   assert.deepEqual(basliklar(KA.tutanak('zumre', P, { tur: 'Sene başı' })), ['Açılış']);
+  // A type ending in "toplantı" is not said twice.
+  const ara = KA.tutanak('zumre', { ...P, brans: 'Fen' }, { tur: 'Dönem içi (ara) toplantı', ka: ka({}) }).find((x) => x.t === 'h1').x;
+  assert.match(ara, / FEN ZÜMRE ÖĞRETMENLERİ DÖNEM İÇİ \(ARA\) TOPLANTI TUTANAĞI$/);
   // A principal's post is no branch.
   const h = KA.tutanak('zumre', { ...P, brans: 'Müdür Yardımcısı' }, {}).find((x) => x.t === 'h1').x;
   assert.match(h, / …… ZÜMRE ÖĞRETMENLERİ /);
@@ -73,7 +76,7 @@ test('the subject group template builds the detailed minutes; board templates ad
   assert.ok(k, 'a board template is wrapped');
   assert.ok(!T.build(k.id, P, {}).some((x) => x.x === 'KATILAN ÖĞRETMENLER'));
   assert.ok(T.build(k.id, P, { ka: ka({ ogretmenler: ['Ali'] }) }).some((x) => x.x === 'KATILAN ÖĞRETMENLER'));
-  assert.deepEqual(JSON.parse(JSON.stringify(w.PD_KURUL_SAY())), { ok: { 'Sene başı (Eylül)': 6 }, sok: { 'Sene başı': 1, '1. dönem sonu': 1, '2. dönem başı': 1, 'Sene sonu': 1 }, zumre: { 'Sene başı': 2, 'Sene sonu': 2 } });
+  assert.deepEqual(JSON.parse(JSON.stringify(w.PD_KURUL_SAY())), { ok: { 'Sene başı (Eylül)': 6 }, sok: { 'Sene başı': 1, '1. dönem sonu': 1, '2. dönem başı': 1, 'Sene sonu': 1 }, zumre: { 'Sene başı': 2, 'Sene sonu': 2, 'Dönem içi (ara) toplantı': 2 } });
 });
 
 test('number gate: identity-like numbers, also with separators, and student data never leave', () => {
@@ -96,7 +99,7 @@ test('suggestions against a local stand-in: key only in the header, fallback mod
   });
   try {
     const storage = makeStorage({ pd_gemini_anahtar: 'ANAHTAR-123' });
-    const g = loadPage('vemo/index.html', { storage, globals: { fetch, AbortController, PD_GEMINI_TABAN: s.url + '/' } }).KA;
+    const g = loadPage('vemo/index.html', { storage, globals: { fetch, AbortController, PD_GEMINI_TABAN: s.url + '/' }, skip: (n) => n === 'gundem-veri.js' }).KA;
     assert.deepEqual({ ...(await g.oner('Madde: açılış')) }, { metin: 'Yedek model yanıtı.' });
     const [a, b] = s.gercek();
     assert.deepEqual([a.yol, b.yol], ['/gemini-2.5-flash:generateContent', '/gemini-2.0-flash:generateContent']);
@@ -123,4 +126,24 @@ test('suggestions against a local stand-in: key only in the header, fallback mod
     storage.removeItem('pd_gemini_anahtar');
     assert.equal((await g.oner('x')).hata, g.ANAHTAR_YOK);
   } finally { await s.kapat?.(); }
+});
+
+test('the shipped agenda: item counts per meeting type, sub-items of the teachers\' board, school-type letters', () => {
+  const r = loadPage('tala/index.html');
+  const G = r.PD_GUNDEM;
+  const say = (g) => Object.fromEntries(Object.entries(G[g]).map(([t, l]) => [t, l.length]));
+  assert.deepEqual(say('ok'), { 'Sene başı (Eylül)': 57, '1. dönem sonu (Ocak)': 26, '2. dönem başı (Şubat)': 25, 'Sene sonu (Haziran)': 25 });
+  assert.deepEqual(say('sok'), { 'Sene başı': 19, '1. dönem sonu': 19, '2. dönem başı': 19, 'Sene sonu': 19 });
+  assert.deepEqual(say('zumre'), { 'Sene başı': 16, 'Dönem içi (ara) toplantı': 15, '2. dönem başı': 15, 'Sene sonu': 15,
+    'Zümre başkanları kurulu': 16, 'İlçe zümresi sene başı/sonu': 19, 'Mesleki alan zümresi': 19 });
+  assert.deepEqual(Object.keys(G.brans), ['turkce', 'mat', 'fen', 'sosyal', 'dil', 'beden', 'muzik', 'gorsel', 'dkab', 'meslek']);
+  const hepsi = ['ok', 'sok', 'zumre', 'brans'].flatMap((g) => Object.values(G[g]).flat());
+  const ust = Object.values(G.ok).flat().filter((m) => m.a);
+  assert.deepEqual([ust.length, ust.reduce((n, m) => n + m.a.length, 0)], [11, 41]);
+  assert.ok(hepsi.every((m) => m.b && m.g && /karar verilmiştir\.$/.test(m.k) && (m.a || []).every((s) => s.b && /karar verilmiştir\.$/.test(s.k))));
+  assert.deepEqual([...new Set(hepsi.filter((m) => m.d).map((m) => m.d))].sort(), ['lm', 'm', 'olm']);
+  assert.ok(Object.entries(G.brans).every(([k, l]) => l.length === 1 && l[0].r === k));
+  // Upper-secondary with mathematics: the sub-items count, the primary-only school sees fewer items.
+  assert.equal(r.PD_KURUL_SAY().zumre['Sene başı'], 17);
+  assert.ok(r.KA.hazir('ok', 'Sene başı (Eylül)').filter((m) => r.KA.uygun(m, 'ilkokul', '')).every((m) => !m.d));
 });

@@ -4,7 +4,8 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { loadPage } from '../lib/page-load.mjs';
 
-const T = loadPage('tala/index.html').TALA;
+// The templates' own builders: without the agenda data the meeting details leave them in place.
+const T = loadPage('tala/index.html', { skip: (n) => n === 'gundem-veri.js' }).TALA;
 const duz = (x) => JSON.parse(JSON.stringify(x));
 const P = { ad: 'Ayşe Kaya', brans: 'Türkçe', okul: 'Atatürk Anadolu Lisesi', il: 'Bursa', ilce: 'İznik', mudur: 'Hüseyin Yıldız', sinif: '9-A' };
 const yap = (id, f = {}, p = P) => duz(T.get(id).build(p, { egitim_yili: '2026-2027', tarih: '2027-03-08', ...f }));

@@ -7,7 +7,8 @@ import path from 'node:path';
 import { loadPage, pageScripts } from '../lib/page-load.mjs';
 import { loadScripts, ROOT } from '../lib/vm-load.mjs';
 
-const sayfa = loadPage('tala/index.html');
+// The templates' own builders: without the agenda data the meeting details leave them in place.
+const sayfa = loadPage('tala/index.html', { skip: (n) => n === 'gundem-veri.js' });
 const T = sayfa.TALA;
 T.evpKaydet('tala');
 const duz = (x) => JSON.parse(JSON.stringify(x));

@@ -123,8 +123,8 @@ test('every template builds a valid block list from empty, default, hostile and 
 // Representative documents from realistic forms, with the texts their PDF must show.
 const ORNEKLER = {
   zumre: [{ tur: 'Sene başı', no: '1', saat: '14:30', yer: 'Öğretmenler odası', mudur_yrd: 'Deniz Ak' },
-    ['2026-2027 EĞİTİM-ÖĞRETİM YILI TÜRKÇE ZÜMRE ÖĞRETMENLERİ 1. TOPLANTI TUTANAĞI', 'GÜNDEM MADDELERİ',
-      'GÜNDEM MADDELERİNİN GÖRÜŞÜLMESİ', 'ALINAN KARARLAR', 'Zümre Başkanı', 'Müdür Yardımcısı', 'UYGUNDUR', 'Hüseyin YILDIZ']],
+    ['2026-2027 EĞİTİM-ÖĞRETİM YILI TÜRKÇE ZÜMRE ÖĞRETMENLERİ SENE BAŞI TOPLANTI TUTANAĞI', 'GÜNDEM',
+      'GÜNDEM MADDELERİNİN GÖRÜŞÜLMESİ', 'ALINAN KARARLAR', 'ONAY VE İMZA', 'UYGUNDUR', 'Zümre Başkanı', 'KATILAN ÖĞRETMENLER', 'Hüseyin YILDIZ']],
   ok_cagri: [{ tur: 'Sene başı (Eylül)', ytarih: '2026-09-08', tarih: '2026-09-10', saat: '14:00', yer: 'Konferans salonu' },
     ['İZNİK KAYMAKAMLIĞI', 'İlçe Millî Eğitim Müdürlüğü', 'Sayı : E-……………-……-…… 08.09.2026',
       'Konu : 2026-2027 Eğitim-Öğretim Yılı, 1. Dönem 1. Öğretmenler Kurulu Toplantısı', 'ATATÜRK ANADOLU LİSESİ MÜDÜRLÜĞÜNE',
@@ -133,9 +133,9 @@ const ORNEKLER = {
   ev_dyk: [{ konular: '1;Sözcükte anlam\n2;Cümlede anlam', hafta: '40' }, ['2026-2027 EĞİTİM-ÖĞRETİM YILI DYK KURS PLANI VE YOKLAMA',
     'KURS PLANI', 'YOKLAMA ÇİZELGESİ', 'Sözcükte anlam', 'Tarih: 08.03.2027']],
   nobet: [{}, ['ÖĞRETMEN NÖBET ÇİZELGESİ', 'Pazartesi', 'Cuma', 'Nöbet yeri']],
-  ok: [{ tur: 'Sene başı (Eylül)', no: '1' }, ['2026-2027 EĞİTİM-ÖĞRETİM YILI SENE BAŞI (EYLÜL) ÖĞRETMENLER KURULU TUTANAĞI',
-    'ALINAN KARARLAR', 'karar verildi.', 'KATILIMCILAR', 'Kurul Başkanı (Okul Müdürü)']],
-  sok: [{ sinif: '3-A', donem: '2. Dönem' }, ['3-A SINIFI 2. DÖNEM ŞUBE ÖĞRETMENLER KURULU TUTANAĞI', 'İlkokullarda şube öğretmenler kurulu', 'KURUL ÜYELERİ']],
+  ok: [{ tur: 'Sene başı (Eylül)', no: '1' }, ['2026-2027 EĞİTİM-ÖĞRETİM YILI ÖĞRETMENLER KURULU TUTANAĞI', 'Toplantı Sene başı (Eylül)',
+    'ALINAN KARARLAR', 'karar verilmiştir.', 'KATILAN ÖĞRETMENLER', 'Kurul Başkanı']],
+  sok: [{ sinif: '3-A', donem: '2. Dönem' }, ['3-A ŞUBE ÖĞRETMENLER KURULU TUTANAĞI', 'Toplantı 2. dönem başı', 'KATILAN ÖĞRETMENLER']],
   veli_davet: [{ sinif: '5-B', saat: '15:00' }, ['VELİ TOPLANTISI DAVETİ', 'Sayın Veli,', 'VELİ DÖNÜŞ BÖLÜMÜ']],
   kulup: [{ kulup: 'Satranç Kulübü', belge: 'Genel kurul tutanağı' }, ['2026-2027 EĞİTİM-ÖĞRETİM YILI SATRANÇ KULÜBÜ GENEL KURUL TUTANAĞI',
     'SEÇİLEN YÖNETİM KURULU', 'Başkan Yardımcısı', 'Danışman Öğretmen']],

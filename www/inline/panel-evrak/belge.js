@@ -30,8 +30,13 @@ function evrakBul(id) {
     return null;
   }
   var m = MT.get(id);
-  return m ? { t: m, tur: 'panel' } : null;
+  if (m) return { t: m, tur: 'panel' };
+  var e = TALA.get(id);
+  return panelPaketSablonu(e) ? { t: e, tur: 'tala' } : null;
 }
+
+// A template the document package registered for this app from its data ("ev_" ids).
+function panelPaketSablonu(t) { return !!(t && t.ev && t.ev.app === 'vemo' && /^ev_/.test(String(t.id))); }
 
 function evrakDosyaAdi(baslik) {
   return String(baslik || 'evrak').replace(/[^A-Za-z0-9_çğıöşüÇĞİÖŞÜ]+/g, '_').slice(0, 60) + '.docx';
@@ -123,3 +128,18 @@ function evrakAc(id, on, geri) {
   yenile();
   return true;
 }
+
+// The panel data a template draws from the record when its document opens.
+function evrakDyn(ad, f) {
+  return MT.dyn(ad, typeof D !== 'undefined' ? D : null, f, typeof MD !== 'undefined' ? MD : null);
+}
+
+// Document buttons of every section open here; "← Geri" returns to that section.
+function belgeAc(id, degerler) { return evrakAc(id, degerler); }
+
+// The monthly summary recounts the records when another month is chosen.
+evrakEkleri.push(function (w, t, f, yenile) {
+  if (!t || t.dyn !== 'aylik') return;
+  var s = w.querySelector('select[data-k="ay"]');
+  if (s) s.addEventListener('change', function () { f.oto = MT.dyn('aylik', D, f, MD).oto; yenile(); });
+});

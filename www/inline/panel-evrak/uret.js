@@ -20,10 +20,12 @@ function uretSablonlari() {
     out.push({ id: id, kat: kat, baslik: baslik, ozel: !!ozel, gizli: !ozel && kendi(gizli, 'tpl:' + id) && !!gizli['tpl:' + id] });
   };
   MT.T.forEach(function (t) { koy(t.id, t.kat, t.baslik); });
+  // The document package's own templates of this app join the panel templates under their own id.
+  TALA.T.forEach(function (t) { if (panelPaketSablonu(t)) koy(t.id, t.kat, t.baslik); });
   (Array.isArray(D.customT) ? D.customT : []).forEach(function (c) {
     if (c && typeof c.id === 'string') koy(c.id, String(c.kat || 'Özel şablonlar'), String(c.baslik || ''), true);
   });
-  TALA.T.forEach(function (t) { koy('tala:' + t.id, 'Kivra: ' + t.kat, t.baslik); });
+  TALA.T.forEach(function (t) { if (!panelPaketSablonu(t) && !t.evgo) koy('tala:' + t.id, 'Kivra: ' + t.kat, t.baslik); });
   return out;
 }
 
@@ -138,3 +140,8 @@ function evrakBolumleri() {
   return true;
 }
 if (!evrakBolumleri() && typeof document !== 'undefined') document.addEventListener('DOMContentLoaded', evrakBolumleri);
+
+// The generator's templates for the document package's list (hidden ones left out).
+function uretListesi() {
+  return uretSablonlari().filter(function (s) { return !s.gizli; }).map(function (s) { return { id: s.id, kat: s.kat, baslik: s.baslik }; });
+}

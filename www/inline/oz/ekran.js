@@ -152,6 +152,8 @@
         if (hata) { mesaj(hata, true); return; }
       }
       mesgul = true;
+      // A pending removal becomes final now, as when a new notice is shown.
+      bildirimBitir(true);
       (f ? dosyaSakla(f) : Promise.resolve(null)).then(function (d) {
         var it = OZ.belgeOku({ id: OZ.yeniId(), kat: kat, baslik: baslik, aciklama: aciklama.value.trim(), dosya: d, t: Date.now() });
         var st = durum();

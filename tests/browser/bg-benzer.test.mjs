@@ -241,3 +241,26 @@ test('the panel: an exam answer becomes a "YAZILI SINAVI" document', async () =>
   assert.match((await p.locator('#doc').innerText()).replace(/\s+/g, ' '), /FİZİK YAZILI SINAVI.*SORULAR 1\) Birimi nedir\? A\) m B\) kg/);
   assert.ok(await p.evaluate(() => localStorage.getItem('vemo_belge')));
 });
+
+test('LibreOffice opens a draft of every kind; pdftotext finds the titles', () => {
+  const { TALA, BG } = loadPage('tala/index.html');
+  const bolum = [{ baslik: 'Gündem', maddeler: ['1. Açılış ve yoklama.', '2. Değerlendirme.'] }];
+  const taslaklar = {
+    tutanak: { tur: 'tutanak', baslik: 'Şube Öğretmenler Kurulu Tutanağı', bolumler: bolum },
+    yillik_plan: { tur: 'yillik_plan', baslik: 'Matematik Yıllık Planı', bolumler: bolum, tablo: { basliklar: ['Hafta', 'Konu'], satirlar: [['1', 'Kümeler']] } },
+    rubrik: { tur: 'rubrik', baslik: 'Sunum Rubriği', tablo: { basliklar: ['Ölçüt', 'Puan'], satirlar: [['Akıcılık', '4']] } },
+    veli_toplantisi: { tur: 'veli_toplantisi', baslik: 'Veli Toplantısı Tutanağı', bolumler: bolum },
+    diger: { tur: 'diger', baslik: 'Gezi Bilgilendirme Notu', bolumler: bolum },
+    sinav: BG.sinavBelgesi({ ders: 'Fizik', sorular: [{ metin: 'Birimi nedir?', sec: ['m', 'kg'] }] }, PROFIL),
+    resmi_yazi: { tur: 'resmi_yazi', konu: 'gezi izni', muhatap: 'İlçe Millî Eğitim Müdürlüğüne', paragraflar: ['Gezi yapılacaktır.'] },
+  };
+  const basliklar = { tutanak: 'ŞUBE ÖĞRETMENLER KURULU TUTANAĞI', yillik_plan: 'MATEMATİK YILLIK PLANI', rubrik: 'SUNUM RUBRİĞİ',
+    veli_toplantisi: 'VELİ TOPLANTISI TUTANAĞI', diger: 'GEZİ BİLGİLENDİRME NOTU', sinav: 'FİZİK YAZILI SINAVI', resmi_yazi: 'Konu : Gezi İzni' };
+  const yollar = Object.entries(taslaklar).map(([tur, d]) => {
+    const yol = path.join(tmp, 'tur-' + tur + '.docx');
+    fs.writeFileSync(yol, Buffer.from(TALA.toDocx(BG.bloklar(d, PROFIL, '2026-12-16'))));
+    return [tur, yol];
+  });
+  calistir('libreoffice', [`-env:UserInstallation=file://${path.join(tmp, 'lo')}`, '--headless', '--convert-to', 'pdf', '--outdir', tmp, ...yollar.map((y) => y[1])]);
+  for (const [tur, yol] of yollar) assert.ok(pdfMetni(yol.replace(/\.docx$/, '.pdf')).includes(basliklar[tur]), tur);
+});

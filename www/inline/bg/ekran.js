@@ -171,6 +171,7 @@
     });
 
     function secimAl() {
+      if (!box.isConnected) { document.removeEventListener('selectionchange', secimAl); return; }
       var s = window.getSelection ? window.getSelection() : null;
       if (!s || !s.rangeCount || s.isCollapsed) return;
       if (metinKutu.contains(s.anchorNode) || metinKutu.contains(s.focusNode)) secim = s.toString();

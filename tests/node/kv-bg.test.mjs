@@ -39,6 +39,10 @@ describe('masking', () => {
     assert.deepEqual(js(r.spans), [{ s: 23, e: 32, rep: '[ÖĞRENCİ]', tip: 'ogrenci', orig: 'Ayşe Kaya' }]);
     const t = 'Ali (Veli) geldi; ali (veli) gitti. a+b yazıldı.';
     assert.equal(maskeli(t, ['Ali (Veli)', 'a+b', 'x']), '[GİZLİ] geldi; [GİZLİ] gitti. [GİZLİ] yazıldı.');
+    const hucre = KV.maskele('Zümre Öğretmenleri:\nAhmet YILMAZ    Selin KAYA\tMustafa ÇELİK', [], []);
+    assert.deepEqual(js(hucre.spans.map((x) => x.orig)), ['Ahmet YILMAZ', 'Selin KAYA', 'Mustafa ÇELİK'], 'one mark per table cell');
+    assert.equal(maskeli('Metin incelendi, emin olundu. Bayram tatili hava durumu nedeniyle yeter sayı sağlandı.'),
+      'Metin incelendi, emin olundu. Bayram tatili hava durumu nedeniyle yeter sayı sağlandı.', 'names that are ordinary words');
   });
 
   test('opened marks: birlestir keeps an opened original, the open list drops spans of that text', () => {

@@ -92,7 +92,8 @@ var KV = (function () {
   var LISTE_IPUCU = /(?:toplantıya katılanlar|zümre üyeleri|katılanlar|katılımcılar|üyeler|öğrenciler|imzalar|imza)[ \t]*:/gu;
   var KISI_IPUCU = /(?<!\p{L})(öğrenci\p{L}*|ad[ıi]?[ \t]*(?:ve[ \t]+|[\/-][ \t]*)?soyad[ıi]?|veli(?:si)?|öğretmen(?:i|imiz)?|öğr\.|sayın|müdür yardımcısı|müdür(?:ü)?|başkan(?:ı)?|rehber öğretmen(?:i)?|hazırlayan|onaylayan|danışman(?:ı)?|nöbetçi)[ \t]*:?[ \t]*$/u;
   var SONRA_GOREV = /^[^\n]{0,50}?[(\-–—]?[^\n]{0,40}?(?:öğr|başkan|müdür|üye|veli|rehber)/u;
-  var KOSU = /(?:\p{Lu}\p{Ll}+|\p{Lu}{2,})(?![\p{L}\d])(?:[ \t]+(?:\p{Lu}\p{Ll}+|\p{Lu}{2,})(?![\p{L}\d]))*/gu;
+  // Words of a run are separated by one space; a tab, two spaces or "|" end it, as they end a table cell.
+  var KOSU = /(?:\p{Lu}\p{Ll}+|\p{Lu}{2,})(?![\p{L}\d])(?: (?:\p{Lu}\p{Ll}+|\p{Lu}{2,})(?![\p{L}\d]))*/gu;
   var KELIME = /\S+/g;
 
   // Cells of a line with their offsets in the line.
@@ -204,7 +205,8 @@ var KV = (function () {
       j.push({ s: m.index, e: m.index + m[0].length, be: m.index + taban.length, k: kck.substr(m.index, taban.length), ek: ap >= 0,
         buyuk: /^\p{Lu}/u.test(taban) });
     }
-    function bitisik(a, b) { return b && /^[ \t]+$/.test(metin.slice(a.e, b.s)); }
+    // Adjacent: one space between; a tab or two spaces part table cells.
+    function bitisik(a, b) { return b && b.s === a.e + 1 && metin.charAt(a.e) === ' '; }
     function cumleBasi(t) {
       var satirBas = metin.lastIndexOf('\n', t.s - 1) + 1;
       var once = metin.slice(satirBas, t.s).replace(/[ \t]+$/, '');

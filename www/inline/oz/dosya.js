@@ -68,10 +68,12 @@
   };
 
   // Files no document refers to any more (a page closed before a removal was final) are deleted.
+  // The state is read only when there are files, so a start without any creates nothing.
   OZ.supur = function () {
-    var kullanilan = OZ.kullanilanlar(OZ.st());
     return OZ.dosyaKimlikleri().then(function (l) {
-      return Promise.all((l || []).filter(function (k) { return !Object.prototype.hasOwnProperty.call(kullanilan, k); }).map(OZ.dosyaSil));
+      if (!l || !l.length) return;
+      var kullanilan = OZ.kullanilanlar(OZ.st());
+      return Promise.all(l.filter(function (k) { return !Object.prototype.hasOwnProperty.call(kullanilan, k); }).map(OZ.dosyaSil));
     });
   };
 })();

@@ -40,7 +40,7 @@
     cfg = c || {};
     OZ.app = String(cfg.app || 'tala');
     TALA.stilEkle('oz-stil', STIL);
-    if (typeof OZ.supur === 'function') OZ.supur().catch(function (e) { if (window.console) console.warn(e); });
+    if (typeof OZ.supur === 'function' && typeof indexedDB !== 'undefined') OZ.supur().catch(function (e) { if (window.console) console.warn(e); });
   };
   OZ.st = function () { return durum(); };
   OZ.katlar = function () { return durum().kats; };

@@ -11,7 +11,7 @@ var EKRAN = {
   sinav: null,
   yplan: null,
   belge: function (r, w) {
-    BG.ui(w, { h: h, msg: msg, P: P, key: 'tala_belge', docx: true, baslik: r.baslik });
+    BG.ui(w, { h: h, msg: msg, P: P, key: 'tala_belge', docx: true, baslik: r.baslik, sinav: sinavEditoruVar() ? benzerSinav : null });
   },
   mevzuat: function (r, w) { MZ.ui(w); },
   yazi: function (r, w) {
@@ -28,6 +28,15 @@ var YAZI_SOZLER = ['Öğretmen', 'Rehber', 'Kulüp', 'Belirli', 'Nöbet', 'Sına
 function yaziSuzgec(ad, kat) {
   ad = String(ad == null ? '' : ad);
   return YAZI_KATLAR.indexOf(kat) >= 0 || YAZI_SOZLER.some(function (s) { return ad.indexOf(s) >= 0; });
+}
+
+// An exam answer of the similar-document tool replaces the current exam and opens booklet A.
+function sinavEditoruVar() { return typeof SV !== 'undefined' && SV && typeof SV.ekran === 'function' && !!TALA.get('sv_kagitA'); }
+function benzerSinav(cevap) {
+  var s = BG.sinavYap(cevap, P);
+  if (!durumYaz('tala_sinav', s)) return;
+  cagir('sel', 'sv_kagitA');
+  msg(BG.sinavMesaji(s.sorular.length));
 }
 
 function modul(ad) { return typeof window[ad] !== 'undefined' && window[ad] ? window[ad] : null; }

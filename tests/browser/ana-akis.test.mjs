@@ -178,7 +178,8 @@ test('the date starts at the next working day of the fixed clock; every other sa
   assert.deepEqual([await p.inputValue('input[name=ders]'), await p.inputValue('input[name=sinif]')], ['Türkçe', '9/A']);
   await p.fill('#q', 'Okuma takip');
   await p.click('#cats button[data-id=ev_okuma]');
-  assert.deepEqual([await p.inputValue('input[name=sinif]'), await p.inputValue('input[name=hafta]')], ['9/A', '8']);
+  // A primary-school chart leaves a secondary class of the profile out.
+  assert.deepEqual([await p.inputValue('input[name=sinif]'), await p.inputValue('input[name=hafta]')], ['', '8']);
   await p.fill('#q', 'teslim');
   await p.click('#cats button[data-id=ev_yilsonu_evrak]');
   assert.equal(await p.locator('[data-k=evrak] .liste-satir input').first().inputValue(), 'Yıllık planlar');

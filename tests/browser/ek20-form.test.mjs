@@ -92,22 +92,23 @@ test('teacher: the members on the second sheet, boards filled downwards, lines i
   assert.deepEqual(h.errors, []);
 });
 
-test('panel: a Windows-1254 CSV into a members text area keeps its Turkish letters; undo restores the text', async () => {
+test('panel: a Windows-1254 CSV into a members list keeps its Turkish letters; undo takes the rows away again', async () => {
   await sayfaAc(h, {}, 'vemo/');
   await h.page.evaluate(() => evrakAc('kurul_olur', {}));
-  const alan = '#work textarea[data-k="uyeler"]';
-  await h.page.waitForSelector(`${alan} ~ .ek20-aktar-bar`);
-  await h.page.$eval(alan, (a) => { a.value = 'Mevcut Üye  \n'; a.dispatchEvent(new Event('input', { bubbles: true })); });
-  await pencereAc('label:has(textarea[data-k="uyeler"])');
+  // The one-per-line members field is drawn as a line list.
+  const kutu = '#work .alan:has(input[data-k="uyeler"])';
+  await h.page.waitForSelector(`${kutu} .ek20-aktar-bar`);
+  const satirlar = () => h.page.$$eval(`${kutu} .liste input:not([type=hidden])`, (l) => l.map((i) => i.value));
+  await pencereAc(kutu);
   await h.page.setInputFiles('.ek20-pencere input[type=file]', { name: 'uyeler.csv', mimeType: 'text/csv', buffer: cp1254('Adı Soyadı;Görevi\nŞükrü Öğüt;Başkan\nIşıl Çağlar;Üye\n') });
   await h.page.waitForSelector('.ek20-ozet');
   await h.page.check('.ek20-pencere .ek20-tik input');
   assert.deepEqual(await h.page.$$eval('.ek20-kayitlar label', (l) => l.map((x) => x.textContent.trim())), ['Şükrü Öğüt – Başkan', 'Işıl Çağlar – Üye']);
   await h.page.click('.ek20-pencere button:text-is("Seçilenleri ekle")');
-  assert.equal(await h.page.inputValue(alan), 'Mevcut Üye\nŞükrü Öğüt – Başkan\nIşıl Çağlar – Üye');
-  assert.match(await h.page.textContent('#doc'), /Şükrü Öğüt/);
-  await h.page.locator('label:has(textarea[data-k="uyeler"])').locator('button:text-is("↶ İçe aktarmayı geri al")').click();
-  assert.equal(await h.page.inputValue(alan), 'Mevcut Üye  \n');
+  assert.deepEqual(await satirlar(), ['Şükrü Öğüt – Başkan', 'Işıl Çağlar – Üye']);
+  await h.page.waitForFunction(() => /Şükrü Öğüt/.test(document.querySelector('#doc').textContent));
+  await h.page.locator(kutu).locator('button:text-is("↶ İçe aktarmayı geri al")').click();
+  assert.deepEqual(await satirlar(), []);
   assert.deepEqual(h.errors, []);
 });
 
@@ -229,32 +230,33 @@ test('course picker: a long course select gets a search box; keys choose, the ch
     s.append(...ders.map((d) => new Option(d, d)));
     const l = document.createElement('label');
     l.className = 'alan';
+    l.id = 'dersKutusu';
     l.append('Ders', s);
     document.getElementById('work').appendChild(l);
     window.__degisti = [];
     s.addEventListener('change', () => window.__degisti.push(s.value));
   });
-  const ara = h.page.locator('#work input.ek20-ders-ara');
+  const ara = h.page.locator('#dersKutusu input.ek20-ders-ara');
   await ara.focus();
-  assert.match(await h.page.textContent('.ek20-secici'), /Tüm dersler \(33\) — yazarak daraltın veya listede yoksa kendiniz yazın/);
+  assert.match(await h.page.textContent('#dersKutusu .ek20-secici'), /Tüm dersler \(33\) — yazarak daraltın veya listede yoksa kendiniz yazın/);
   await ara.fill('mat');
-  assert.deepEqual(await h.page.$$eval('.ek20-secici .ek20-ad', (l) => l.map((x) => x.textContent)), ['Matematik', 'Seçmeli Matematik']);
-  assert.match(await h.page.textContent('.ek20-secici .ek20-secenek'), /5\. sınıf, 6\. sınıf/);
+  assert.deepEqual(await h.page.$$eval('#dersKutusu .ek20-secici .ek20-ad', (l) => l.map((x) => x.textContent)), ['Matematik', 'Seçmeli Matematik']);
+  assert.match(await h.page.textContent('#dersKutusu .ek20-secici .ek20-secenek'), /5\. sınıf, 6\. sınıf/);
   await ara.press('ArrowDown');
   await ara.press('ArrowDown');
   await ara.press('ArrowDown');
   await ara.press('Enter');
   assert.deepEqual(await h.page.evaluate(() => window.__degisti), ['Matematik']);
-  assert.equal(await h.page.inputValue('select[name="ders"]'), 'Matematik');
+  assert.equal(await h.page.inputValue('#dersKutusu select'), 'Matematik');
   assert.deepEqual(await h.page.evaluate(() => JSON.parse(localStorage.getItem('pd_ders_son'))), ['Matematik']);
 
   await ara.blur();
   await ara.focus();
-  await h.page.click('.ek20-secici .ek20-secenek:has(.ek20-ad:text-is("Seçmeli ders 2")) .ek20-yildiz');
+  await h.page.click('#dersKutusu .ek20-secici .ek20-secenek:has(.ek20-ad:text-is("Seçmeli ders 2")) .ek20-yildiz');
   assert.deepEqual(await h.page.evaluate(() => JSON.parse(localStorage.getItem('pd_ders_fav'))), ['Seçmeli ders 2']);
-  assert.deepEqual(await h.page.$$eval('.ek20-secici .ek20-grup', (l) => l.map((x) => x.textContent.replace(/\(.*$/, ''))), ['★ Favoriler', '🕘 Son seçilenler', 'Tüm dersler ']);
+  assert.deepEqual(await h.page.$$eval('#dersKutusu .ek20-secici .ek20-grup', (l) => l.map((x) => x.textContent.replace(/\(.*$/, ''))), ['★ Favoriler', '🕘 Son seçilenler', 'Tüm dersler ']);
   await ara.press('Escape');
-  assert.ok(await h.page.locator('.ek20-secici').isHidden());
+  assert.ok(await h.page.locator('#dersKutusu .ek20-secici').isHidden());
   await h.page.emulateMedia({ media: 'print' });
-  assert.equal(await h.page.$eval('.ek20-secici-sar', (e) => getComputedStyle(e).display), 'none');
+  assert.equal(await h.page.$eval('#dersKutusu .ek20-secici-sar', (e) => getComputedStyle(e).display), 'none');
 });

@@ -29,7 +29,6 @@ function ozYedek(dosyalar) {
 
 async function ac(kayitlar = {}, { oz = null } = {}) {
   const p = h.page;
-  if (oz) await p.addInitScript(ozYedek, oz);
   await p.goto(h.url + 'vemo/gizlilik.html');
   await p.evaluate((k) => {
     localStorage.clear();
@@ -37,6 +36,8 @@ async function ac(kayitlar = {}, { oz = null } = {}) {
   }, kayitlar);
   await p.goto(h.url + 'vemo/');
   await p.waitForSelector('#work h2');
+  // The stand-in takes the own documents' place once the page has set up its own module.
+  if (oz) await p.evaluate(ozYedek, oz);
 }
 const kayitli = () => h.page.evaluate(() => localStorage.getItem('vemo_v1'));
 const bellek = () => h.page.evaluate(() => JSON.stringify(D));
@@ -96,7 +97,7 @@ test('files the store refuses, or that no own-documents module takes, are report
   assert.equal(JSON.parse(await kayitli()).profil.okul, 'Cumhuriyet Ortaokulu');
 
   // A page without the own-documents module.
-  await p.evaluate(() => { delete window.OZ; });
+  await p.evaluate(() => { window.OZ = undefined; });
   await yukle(yedekMetni({ profil: { okul: 'Gazi İlkokulu' } }, { f1: PDF }));
   assert.deepEqual(await mesaj(), ['Yedek geri yüklendi. 1 örnek dosya kaydedilemedi.', 'msg err']);
   assert.equal(JSON.parse(await kayitli()).profil.okul, 'Gazi İlkokulu');

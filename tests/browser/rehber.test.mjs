@@ -89,7 +89,12 @@ test('an interview form counted once per student, the monthly report filled from
 
   await ac('Aylık Faaliyet', 'rhb_aylik');
   await p.fill('#form input[name=sinif]', '7-B');
-  await p.fill('#form textarea[name=yapilan]', 'Tanışma etkinliği\nÖğrenci görüşmesi: 9 (kayıtlardan)');
+  // The one-per-line field is a line list: one row per activity.
+  const liste = p.locator('#form .alan[data-k=yapilan]');
+  for (const x of ['Tanışma etkinliği', 'Öğrenci görüşmesi: 9 (kayıtlardan)']) {
+    await liste.locator('button:text-is("+ Satır ekle")').click();
+    await liste.locator('.liste-satir input').last().fill(x);
+  }
   await p.click('#rhbDoldur');
   assert.equal(await mesaj(), 'Önce ayı seçin.');
   await p.selectOption('#form select[name=ay]', 'Şubat');
@@ -98,7 +103,7 @@ test('an interview form counted once per student, the monthly report filled from
   await p.selectOption('#form select[name=ay]', 'Ocak');
   await p.click('#rhbDoldur');
   assert.match(await mesaj(), /^Sayılar kayıtlardan dolduruldu\./);
-  assert.equal(await p.inputValue('#form textarea[name=yapilan]'), 'Tanışma etkinliği\nÖğrenci görüşmesi: 2 (kayıtlardan)');
+  assert.equal(await p.inputValue('#form input[name=yapilan]'), 'Tanışma etkinliği\nÖğrenci görüşmesi: 2 (kayıtlardan)');
   assert.equal(await p.inputValue('#form input[name=bireysel]'), 'Bireysel görüşme: 2, rehberlik servisine yönlendirme: 0');
   assert.equal(await p.inputValue('#form input[name=mevcut]'), '4');
   assert.ok((await onizleme()).includes('7-B SINIFI OCAK AYI REHBERLİK FAALİYET RAPORU'));

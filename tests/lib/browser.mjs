@@ -74,6 +74,16 @@ export async function startBrowser(options = {}) {
     ],
     ...options,
   });
+  // The pages' data and account base is a fixed outside address; in tests it points at a closed
+  // local port unless the test's own SERVIS_AYAR names a base (its other settings are kept).
+  await context.addInitScript(() => {
+    let ayar = { veri: 'http://127.0.0.1:9' };
+    Object.defineProperty(window, 'SERVIS_AYAR', {
+      configurable: true,
+      get: () => ayar,
+      set: (v) => { ayar = { veri: 'http://127.0.0.1:9', ...v }; },
+    });
+  });
   const blocked = [];
   await context.route((u) => !isLocal(u), (route) => {
     blocked.push(route.request().url());

@@ -96,6 +96,11 @@ test('a lower-secondary school sees no make-up exam templates, neither in the li
 test('document screen: unknown template, form, preview, Word files that LibreOffice opens', async () => {
   const p = h.page;
   await ac();
+  // The document package's twelve templates of the panel are listed under their own ids.
+  const paket = await p.evaluate(() => [[...document.querySelectorAll('.uret-liste li[data-id^="ev_"]')].map((l) => l.dataset.id),
+    EVP.sablonlar.filter((r) => r.app === 'vemo').map((r) => r.id)]);
+  assert.equal(paket[1].length, 12);
+  assert.deepEqual(paket[0].sort(), paket[1].sort());
   await p.evaluate(() => evrakAc('yok_boyle'));
   assert.equal(await mesaj(), 'Şablon bulunamadı.');
   await p.evaluate(() => evrakAc('yaklasik'));
@@ -106,7 +111,7 @@ test('document screen: unknown template, form, preview, Word files that LibreOff
   const tmp = fs.mkdtempSync(path.join(os.tmpdir(), 'panel-evrak-'));
   try {
     const dosyalar = [];
-    for (const id of ['yaklasik', 'kurul_olur']) {
+    for (const id of ['yaklasik', 'kurul_olur', 'ev_sinav_takvim']) {
       if (id !== 'yaklasik') await p.evaluate((x) => evrakAc(x), id);
       const [d] = await Promise.all([p.waitForEvent('download'), p.locator('button', { hasText: 'Word (.docx) indir' }).click()]);
       const y = path.join(tmp, `${id}.docx`);
@@ -114,12 +119,14 @@ test('document screen: unknown template, form, preview, Word files that LibreOff
       dosyalar.push([y, d.suggestedFilename()]);
       assert.equal(await mesaj(), 'Word dosyası indirildi.');
     }
-    assert.deepEqual(dosyalar.map((x) => x[1]), ['Yaklaşık_maliyet_hesap_cetveli.docx', 'Kurul_komisyon_oluşturma_oluru.docx']);
+    assert.deepEqual(dosyalar.map((x) => x[1]), ['Yaklaşık_maliyet_hesap_cetveli.docx', 'Kurul_komisyon_oluşturma_oluru.docx',
+      'Dönem_Yazılı_Sınav_Takvimi.docx']);
     const r = spawnSync('libreoffice', [`-env:UserInstallation=file://${path.join(tmp, 'lo')}`, '--headless', '--convert-to', 'pdf', '--outdir', tmp, ...dosyalar.map((x) => x[0])], { encoding: 'utf8', timeout: 240_000 });
     assert.equal(r.status, 0, r.stderr);
     const metin = (id) => spawnSync('pdftotext', ['-layout', path.join(tmp, `${id}.pdf`), '-'], { encoding: 'utf8' }).stdout.replace(/\s+/g, ' ');
     assert.match(metin('yaklasik'), /YAKLAŞIK MALİYET HESAP CETVELİ/);
     assert.match(metin('kurul_olur'), /MÜDÜRLÜK MAKAMINA.*OLUR/);
+    assert.match(metin('ev_sinav_takvim'), /DÖNEM YAZILI SINAV TAKVİMİ.*Deniz Ak – Müdür Yardımcısı.*OLUR/);
   } finally { fs.rmSync(tmp, { recursive: true, force: true }); }
   assert.deepEqual(h.errors, []);
 });

@@ -74,7 +74,7 @@ function calistir(cmd, args, opts = {}) {
   return r;
 }
 
-test('both start pages hold the core templates; the teacher\'s page adds its 17 package templates', () => {
+test('both start pages hold the core templates; each page adds its own package templates (17 and 12)', () => {
   const tala = SAYFALAR.tala.T.map((r) => r.id), vemo = SAYFALAR.vemo.T.map((r) => r.id);
   // Templates of the teacher's plan screens, which the panel does not load.
   const plan = ['cocuk_kulup', 'kulup_yillik', 'kulup_aylik', 'perf_excel', 'bep_zep', 'sa_analiz', 'egz_sec'];
@@ -91,7 +91,13 @@ test('both start pages hold the core templates; the teacher\'s page adds its 17 
   assert.equal(tala.length, 64 + plan.length + ek.length + rehber.length + ortakEk.length);
   for (const id of ek.concat(rehber, ortakEk)) assert.ok(tala.includes(id), id);
   for (const id of ortakEk) assert.ok(vemo.includes(id), id);
-  assert.deepEqual([...vemo], [...tala.filter((id) => !id.startsWith('ev_') && !plan.includes(id) && !ek.includes(id) && !rehber.includes(id))]);
+  const paket = (ids) => [...ids.filter((id) => id.startsWith('ev_'))];
+  assert.equal(paket(tala).length, 17);
+  assert.deepEqual(paket(vemo), ['ev_senebasi', 'ev_yilsonu_idare', 'ev_sinav_takvim', 'ev_bos_ders', 'ev_nobet_denetim', 'ev_devamsizlik',
+    'ev_izin_takip', 'ev_kurul_takvim', 'ev_defter_kontrol', 'ev_bina_kontrol', 'ev_uyum', 'ev_devir_teslim']);
+  assert.ok(!paket(vemo).some((id) => tala.includes(id)), 'no package template on both pages');
+  assert.deepEqual([...vemo.filter((id) => !id.startsWith('ev_'))],
+    [...tala.filter((id) => !id.startsWith('ev_') && !plan.includes(id) && !ek.includes(id) && !rehber.includes(id))]);
 });
 
 test('every template builds a valid block list from empty, default, hostile and oddly typed values; xmllint accepts every Word part', () => {

@@ -119,7 +119,8 @@ var TALA = (function (T) {
       kod = T.deger(kod);
       if (kod === 'ogretmen') return (ogretmen || CIZGI) + ' – ' + T.ogrUnvan(T.al(p, 'brans'));
       if (kod === 'mudur') return T.al(p, 'mudur') ? T.al(p, 'mudur') + ' – Okul Müdürü' : 'Okul Müdürü';
-      if (kod === 'mudur_yrd') return (T.al(f, 'mudur_yrd') || T.al(p, 'my') || CIZGI) + ' – Müdür Yardımcısı';
+      // The panel hands its user as the profile's "ad": there the vice-principal signs by name.
+      if (kod === 'mudur_yrd') return (T.al(f, 'mudur_yrd') || T.al(p, 'my') || (vemo ? ogretmen : '') || CIZGI) + ' – Müdür Yardımcısı';
       return kod;
     }).filter(Boolean);
     // A petition carries its date and the petitioner's signature on the right.
